@@ -4,6 +4,9 @@ y1) where a colour must appear and the regions no series colour reaches."""
 
 ACCENT1, ACCENT2, ACCENT3, ACCENT5 = 0xFF4472C4, 0xFFED7D31, 0xFFA5A5A5, 0xFF5B9BD5
 DARK, WHITE, GREEN = 0xFF404040, 0xFFFFFFFF, 0xFF00C800
+# A black hairline's colour where it must appear: some pixel of the region darker than a quarter grey (a line a
+# pixel wide shares its pixels with the white beside it where it falls across them).
+HAIRLINE = "hairline"
 ACCENTS_OF_SERIES = {ACCENT1, ACCENT2, ACCENT3, 0xFFFFC000, ACCENT5, 0xFF70AD47}
 
 # The plot area of a chart with axes and no legend spans y 16..511 and x from
@@ -20,8 +23,9 @@ CASES = (
     # open, high, low, close: the first category closes up, the second down
     ("open_high_low_close", "OPEN_HIGH_LOW_CLOSE", [[2, 6], [9, 8], [1, 1], [6, 3]], None,
      [((196, 300, 206, 320), WHITE), ((533, 281, 542, 300), DARK), ((535, 142, 540, 162), DARK)], []),
+    # high-low lines (and the closes' ticks) whose format sets no line: black hairlines, as LibreOffice draws them
     ("high_low_close", "HIGH_LOW_CLOSE", [[9, 8], [1, 1], [6, 3]], None,
-     [((535, 142, 540, 162), DARK), ((205, 206, 252, 221), ACCENT3)], [(95, 103, 183, 399)]),
+     [((535, 142, 540, 162), HAIRLINE), ((205, 206, 252, 221), HAIRLINE)], [(95, 103, 183, 399)]),
     ("volume_high_low_close", "VOLUME_HIGH_LOW_CLOSE", [[5, 5], [9, 8], [1, 1], [6, 3]], None,
      [((120, 480, 180, 510), ACCENT1)], []),
     # two series of two values: the lowest band at the bottom, the highest at the top

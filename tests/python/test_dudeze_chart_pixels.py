@@ -11,7 +11,7 @@ import unittest
 
 import velmora_support
 from dudeze_chart_support import fill_chart
-from chart_pixels_tables import ACCENT1, ACCENTS_OF_SERIES, CASES, NUMBER_FORMATS
+from chart_pixels_tables import ACCENT1, ACCENTS_OF_SERIES, CASES, HAIRLINE, NUMBER_FORMATS
 
 ACCENTS = ACCENTS_OF_SERIES
 from test_dudeze_export_pdf import ppm_pixels
@@ -174,14 +174,18 @@ class ChartTypesTest(ChartPictureCase):
                 del chart
                 picture = self.picture()
                 for region, colour in present:
-                    self.assertIn(colour, self.colours(picture, region), (region, hex(colour)))
+                    seen = self.colours(picture, region)
+                    if colour == HAIRLINE:
+                        self.assertTrue([c for c in seen if max(c >> 16 & 255, c >> 8 & 255, c & 255) < 64], region)
+                    else:
+                        self.assertIn(colour, seen, (region, hex(colour)))
                 for region in clean:
                     seen = self.colours(picture, region) & ACCENTS_OF_SERIES
                     self.assertFalse(seen, (region, [hex(c) for c in seen]))
                 del picture
 
     def test_points_in_their_own_fills(self):
-        # four points of 4 (the second at x 281, y 15 on a line, at 343, 15 as a scatter point, at
+        # four points of 4 (the second at x 281, y 16 on a line, at 343, 15 as a scatter point, at
         # 570, 270 on a radar whose first is at 360, 60): the second's marker, or bubble, in green
         # where its marker's fill or its own says, 20 points across where its marker's size says (the
         # scatter point's a diamond, its first series' automatic symbol); the first in the series' colour
@@ -194,8 +198,8 @@ class ChartTypesTest(ChartPictureCase):
                 point.marker.size = size
 
         for type_name, part, size, green, first in (
-                ("LINE_WITH_MARKERS", "marker", 20, (273, 7, 289, 23), (111, 14, 113, 16)),
-                ("LINE_WITH_MARKERS", "point", None, (279, 14, 282, 17), (111, 14, 113, 16)),
+                ("LINE_WITH_MARKERS", "marker", 20, (273, 8, 289, 24), (111, 15, 113, 17)),
+                ("LINE_WITH_MARKERS", "point", None, (279, 15, 282, 18), (111, 15, 113, 17)),
                 ("SCATTER_WITH_MARKERS", "marker", 20, (340, 12, 346, 18), None),
                 ("RADAR_WITH_MARKERS", "marker", 20, (562, 262, 578, 277), (359, 59, 360, 60)),
                 ("BUBBLE", "point", None, (330, 0, 380, 12), None)):

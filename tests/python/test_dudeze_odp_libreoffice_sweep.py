@@ -453,8 +453,8 @@ def saved(deck, save_format):
 # what the model does not hold is gone from every re-save; these lose more besides.
 EVERY_RESAVE = ("the ODP writer writes from the model: LibreOffice's default style and named graphic and paragraph "
                 "styles of office:styles are not kept, and styles are written in the writer's own form: "
-                "placeholders' presentation styles as graphic styles, table cells' text properties in their "
-                "paragraphs' styles, no default cell style of a row")
+                "placeholders' presentation styles as graphic styles, table cells' styles named anew (a row's "
+                "default cell style too) without their text's opacity and their vertical alignment")
 KEPT_WHY = {name: EVERY_RESAVE for name in DECKS}
 # Decks whose ODP re-save, read back and saved again, is not written alike: deck -> why.
 SAVED_AGAIN_WHY = {}

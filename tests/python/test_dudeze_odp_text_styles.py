@@ -281,7 +281,8 @@ class TextStylesTest(office_support.DrawnFlatDocumentTestCase):
 
 
 # Text as LibreOffice writes it: a paragraph's run bare, fixed fields and the data styles they name, a bullet
-# of a symbol font shown in the window's text colour.
+# of a symbol font shown in the window's text colour; a frame's paragraph style of text properties its words do
+# not take; paragraphs' writing mode; a covered cell's style.
 NUMBER = "urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0"
 WRITTEN_FORMS = (
     '<number:date-style xmlns:number="%s" style:name="D1" number:automatic-order="true"><number:day '
@@ -290,24 +291,40 @@ WRITTEN_FORMS = (
     '<text:list-style style:name="L1"><text:list-level-style-bullet text:level="1" text:bullet-char="\ue00c">'
     '<style:list-level-properties text:min-label-width="0.6cm"/><style:text-properties fo:font-family="starbats" '
     'style:font-charset="x-symbol" style:use-window-font-color="true" fo:font-size="45%%"/>'
-    '</text:list-level-style-bullet></text:list-style>' % NUMBER)
+    '</text:list-level-style-bullet></text:list-style>'
+    '<style:style style:name="P2" style:family="paragraph"><style:paragraph-properties style:writing-mode="tb-rl"/>'
+    '<style:text-properties fo:font-size="32pt" fo:text-shadow="1pt 1pt"/></style:style>'
+    '<style:style style:name="P3" style:family="paragraph"><style:paragraph-properties style:writing-mode="tb-rl"/>'
+    '</style:style>'
+    '<style:style style:name="co1" style:family="table-column"><style:table-column-properties '
+    'style:column-width="4cm"/></style:style>'
+    '<style:style style:name="ce1" style:family="table-cell"><loext:graphic-properties draw:fill="none"/>'
+    '</style:style>' % NUMBER)
+# A frame naming a paragraph style its words do not take; a table's covered cell of a style.
+SHADOWED = fodp.frame_text("gr0", (2, 12, 10, 2), "<text:p text:style-name=\"P3\">Shadowed</text:p>").replace(
+    'draw:layer=', 'draw:text-style-name="P2" draw:layer=', 1)
+COVERED = ('<draw:frame draw:layer="layout" %s><table:table><table:table-column table:style-name="co1" '
+           'table:number-columns-repeated="2"/><table:table-row><table:table-cell table:style-name="ce1" '
+           'table:number-columns-spanned="2"><text:p>Spanned</text:p></table:table-cell><table:covered-table-cell '
+           'table:style-name="ce1"/></table:table-row></table:table></draw:frame>' % fodp.box(14, 12, 8, 1))
 
 
 def written_forms_document():
     paragraphs = ('<text:p text:style-name="P1">Bare words</text:p>'
                   '<text:p>Dated <text:date style:data-style-name="D1" text:date-value="2026-12-29" '
-                  'text:fixed="true">29.2026</text:date></text:p>'
+                  'text:fixed="true">29.2026</text:date><text:s/>today</text:p>'
                   '<text:p>By <text:author-name text:fixed="true">Ada Lovelace</text:author-name></text:p>'
                   '<text:list text:style-name="L1"><text:list-item><text:p>Starred</text:p></text:list-item>'
                   '</text:list>')
-    return fodp.document([fodp.page(1, fodp.frame_text("gr0", (2, 3, 20, 8), paragraphs))],
+    return fodp.document([fodp.page(1, fodp.frame_text("gr0", (2, 3, 20, 8), paragraphs) + SHADOWED + COVERED)],
                          fodp.page_style() + graphic("gr0") + WRITTEN_FORMS).encode()
 
 
 class TextWrittenAsReadTest(velmora_support.LiveHandlesTestCase):
     """An ODP save writes a run of its paragraph's properties bare, fixed fields as read with their data styles,
-    and a bullet's font and window colour as its list level was read, while the text is as read; a change made
-    through the API writes them from the model."""
+    a bullet's font and window colour as its list level was read, while the text is as read (a change made
+    through the API writes them from the model); a frame's paragraph style's text properties, paragraphs'
+    writing mode and a covered cell's style as read."""
 
     def saved(self, change=None):
         out = io.BytesIO()
@@ -335,6 +352,10 @@ class TextWrittenAsReadTest(velmora_support.LiveHandlesTestCase):
         date = root.find(".//" + self.q("text:date"))
         self.assertEqual((date.text, date.get(self.q("text:date-value")), date.get(self.q("text:fixed"))),
                          ("29.2026", "2026-12-29", "true"))
+        # the space after it as LibreOffice writes one
+        dated = next(p for p in root.iter(self.q("text:p")) if date in list(p))
+        self.assertEqual([e.tag for e in dated][-1:], [self.q("text:s")])
+        self.assertFalse((date.tail or "").strip())
         style = {s.get(self.q("style:name")): s for s in root.iter(self.q("number:date-style"))}[
             date.get(self.q("style:data-style-name"))]
         self.assertEqual([(e.tag.split("}")[1], e.text) for e in style], [("day", None), ("text", "."), ("year", None)])
@@ -344,22 +365,54 @@ class TextWrittenAsReadTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual((shown["font-family"], shown["font-charset"], shown["use-window-font-color"]),
                          ("starbats", "x-symbol", "true"))
         self.assertNotIn("color", shown)
+        styles = {s.get(self.q("style:name")): s for s in root.iter(self.q("style:style"))}
+        framed = next(f for f in root.iter(self.q("draw:frame")) if "Shadowed" in "".join(f.itertext()))
+        words = styles[framed.get(self.q("draw:text-style-name"))].find(self.q("style:text-properties"))
+        self.assertEqual((words.get(self.q("fo:font-size")), words.get(self.q("fo:text-shadow"))), ("32pt", "1pt 1pt"))
+        # the paragraphs' writing mode, which the model holds no field for
+        for style in (framed.get(self.q("draw:text-style-name")),
+                      framed.find(".//" + self.q("text:p")).get(self.q("text:style-name"))):
+            self.assertEqual(styles[style].find(self.q("style:paragraph-properties")).get(self.q("style:writing-mode")),
+                             "tb-rl")
+        covered = root.find(".//" + self.q("table:covered-table-cell"))
+        self.assertIn(covered.get(self.q("table:style-name")), styles)
         with dudeze.Presentation(io.BytesIO(data)) as again:
             paragraphs = again.dudeze[0].shapes[0].text_frame.paragraphs
-            self.assertEqual([p.text for p in paragraphs], ["Bare words", "Dated 29.2026", "By Ada Lovelace", "Starred"])
+            self.assertEqual([p.text for p in paragraphs], ["Bare words", "Dated 29.2026 today", "By Ada Lovelace", "Starred"])
             self.assertAlmostEqual(paragraphs[0].portions[0].portion_format.get_effective().font_height, 20)
+            shadowed = again.dudeze[0].shapes[1].text_frame.paragraphs[0].portions[0]
+            self.assertAlmostEqual(shadowed.portion_format.get_effective().font_height, 18)
             out = io.BytesIO()
             again.save(out, export.SaveFormat.ODP)
-            del paragraphs, again
+            del paragraphs, shadowed, again
         fodp.assert_saved_again_alike(self, data, out.getvalue())
 
-    def test_cells_of_four_alike_borders_written_with_one(self):
+    def test_cell_styles_written_as_libreoffice_writes_them(self):
+        # a fill in loext:graphic-properties, four alike borders as one, the text's properties the cell's text
+        # style holds; read back alike
         with zipfile.ZipFile(io.BytesIO(fodp.saved_as_odp(fodp.table_deck().encode()))) as package:
             root = ET.fromstring(package.read("content.xml"))
-        cells = [s.find(self.q("style:paragraph-properties")) for s in root.iter(self.q("style:style"))
-                 if s.get(self.q("style:family")) == "table-cell"]
+        cells = [s for s in root.iter(self.q("style:style")) if s.get(self.q("style:family")) == "table-cell"]
+        self.assertEqual({s[0].tag for s in cells}, {self.q("loext:graphic-properties")})
+        borders = [s.find(self.q("style:paragraph-properties")) for s in cells]
         self.assertIn(("0.8504pt solid #000000", None),
-                      [(p.get(self.q("fo:border")), p.get(self.q("fo:border-left"))) for p in cells])
+                      [(p.get(self.q("fo:border")), p.get(self.q("fo:border-left"))) for p in borders])
+        words = [s.find(self.q("style:text-properties")) for s in cells]
+        self.assertIn(("#ffffff", "bold"), [(w.get(self.q("fo:color")), w.get(self.q("fo:font-weight")))
+                                            for w in words if w is not None])
+        # a row's cells of one style name it as the row's default, the rest their own
+        rows = list(root.iter(self.q("table:table-row")))
+        defaults = [row.get(self.q("table:default-cell-style-name")) for row in rows]
+        self.assertTrue(all(defaults), defaults)
+        self.assertEqual([[cell.get(self.q("table:style-name")) is None for cell in row] for row in rows],
+                         [[True] * 3, [True] * 3, [True, True, False]])
+        data = fodp.saved_as_odp(fodp.table_deck().encode())
+        with dudeze.Presentation(io.BytesIO(data)) as again:
+            table = again.dudeze[0].shapes[1]
+            fills = [[table.rows[r][c].cell_format.fill_format.solid_fill_color.color.to_argb() & 0xFFFFFF
+                      for c in range(3)] for r in range(3)]
+            del table, again
+        self.assertEqual(fills, [[0x2A6099] * 3, [0xDEE6EF] * 3, [0xDEE6EF, 0xDEE6EF, 0xFFBF00]])
 
     def test_changed_text_written_from_the_model(self):
         def change(paragraphs):

@@ -760,6 +760,19 @@ PIE_FRAMES = [("A low pie", (160, 140, 400, 200), chart_xml("pie")),
               ("Crowded labels at the foot", (160, 140, 300, 300), crowded_pie(180))]
 
 
+# The pages of the chart_plots deck: columns under a title and over a legend in frames a user shrinks them to:
+# (frame, chart part).
+PLOT_FRAMES = [(frame, axes_chart("col", heading=chart_title("Sales by quarter", 1862, "<a:noFill/>" + _NO_LINE)))
+               for frame in ((160, 140, 300, 220), (200, 180, 240, 160), (100, 150, 400, 300))]
+# Stock charts without up-down bars after them in the deck: (slide title, chart part, the high-low lines' colour),
+# the lines as PowerPoint writes them, then wider in a colour of their own.
+_HIGH_LOW = ('<c:hiLowLines><c:spPr><a:ln w="9525"><a:solidFill><a:srgbClr val="404040"/></a:solidFill></a:ln>'
+             '</c:spPr></c:hiLowLines>')
+HIGH_LOWS = [("Prices", axes_chart("stock", 3, values=PRICES), "404040"),
+             ("Prices in red", axes_chart("stock", 3, values=PRICES).replace(_HIGH_LOW, _HIGH_LOW.replace(
+                 "9525", "28575").replace("404040", "FF0000")), "FF0000")]
+
+
 # The pages of the chart_axes deck.
 AXES_PAGES = AXIS_CHARTS + [(name, xml) for name, xml, _ in DEEP_REVERSED] + DEEP_VIEWS
 
@@ -813,6 +826,12 @@ DECKS = {
                                      for n, (frame, _, _) in enumerate(LEGEND_CHARTS)],
                                     *_chart_parts([legend_chart(size, titled) for _, size, titled in LEGEND_CHARTS])),
                       len(LEGEND_CHARTS)),
+    "chart_plots": (lambda: _deck([(1, title("A small chart") + chart_frame(n, frame))
+                                   for n, (frame, _) in enumerate(PLOT_FRAMES)]
+                                  + [(1, title(name) + chart_frame(n)) for n, (name, _, _) in
+                                     enumerate(HIGH_LOWS, len(PLOT_FRAMES))],
+                                  *_chart_parts([xml for _, xml in PLOT_FRAMES] + [xml for _, xml, _ in HIGH_LOWS])),
+                    len(PLOT_FRAMES) + len(HIGH_LOWS)),
     "chart_pies": (lambda: _deck([(1, title(name) + chart_frame(n)) for n, (name, _) in enumerate(PIE_PAGES)],
                                  *_chart_parts([xml for _, xml in PIE_PAGES])), len(PIE_PAGES)),
     "chart_labels": (lambda: _deck([(1, title(name) + chart_frame(n)) for n, (name, _) in enumerate(LABEL_PAGES)],
@@ -932,6 +951,37 @@ def _axis_words(words):
     return {word: sorted(at) for word, at in found.items()}
 
 
+def _top_gridline(picture, scale, frame):
+    """Where the top gridline of the plot of a chart in `frame` (points) stands and where it starts (points): the
+    first row of the frame holding a run of grey half the frame wide."""
+    width, _, data = picture
+    x, y, w, h = (int(v * scale) for v in frame)
+    for row in range(y, y + h):
+        line, run, start = data[(row * width + x) * 3:(row * width + x + w) * 3], 0, 0
+        for i in range(w):
+            r, g, b = line[3 * i:3 * i + 3]
+            if max(r, g, b) - min(r, g, b) < 10 and 150 < r < 235:
+                start, run = start if run else i, run + 1
+                if run > w / 2:
+                    return row / scale, (x + start) / scale
+            else:
+                run = 0
+    return None
+
+
+def _first_stick(picture, scale, colour):
+    """The first category's high-low line and close tick of a stock chart in `chart_frame`'s frame, by the pixels
+    near `colour` (hex): the line's width a few points under the tick, and the tick's ends (points)."""
+    width, _, data = picture
+    wanted = bytes.fromhex(colour)
+    def near(x, y):
+        return all(abs(a - b) < 60 for a, b in zip(data[(y * width + x) * 3:(y * width + x) * 3 + 3], wanted))
+    xs = range(100 * scale, 230 * scale)
+    rows = {y: [x for x in xs if near(x, y)] for y in range(140 * scale, 500 * scale)}
+    tick = max(rows, key=lambda y: len(rows[y]))
+    return len(rows[tick + 5 * scale]) / scale, min(rows[tick]) / scale, max(rows[tick]) / scale
+
+
 def _colour_pixels(picture, scale, region, within):
     """The pixels of `region` (points) of a picture drawn at `scale` whose channels are all within `within` of a
     series' own colour, by colour (the first of OWN_COLOURS that near)."""
@@ -975,7 +1025,7 @@ def _marker_shapes(picture, scale, half, region):
 
 
 # The chart decks, drawn by a class of their own (a shard of the suite, beside the others).
-CHART_DECKS = ("charts", "chart_axes", "chart_legends", "chart_pies", "chart_labels", "pie_frames",
+CHART_DECKS = ("charts", "chart_axes", "chart_legends", "chart_plots", "chart_pies", "chart_labels", "pie_frames",
                "chart_perspective")
 
 
@@ -1141,6 +1191,33 @@ class DrawnChartsTest(_DrawnDecks):
                 for y, v in zip(ys, vs):
                     self.assertLess(abs(y - v), 1)
 
+    def test_small_plots_stand_where_libreoffice_puts_them(self):
+        # under a title (its gap a share of the chart's height) and beside the value labels, however small the
+        # chart: the plot's top gridline as high, and starting as far left, as LibreOffice draws it
+        scale = 4
+        deck = loaded(self.packages["chart_plots"][0])
+        for page, (frame, _) in enumerate(PLOT_FRAMES, 1):
+            with self.subTest(frame=frame):
+                mine = _top_gridline(office_support.thumbnail_pixels(deck.dudeze[page - 1], scale), scale, frame)
+                theirs = _top_gridline(office_support.page_pixels(self.pdf("chart_plots"), page, 72 * scale), scale,
+                                       frame)
+                for got, wanted in zip(mine, theirs):
+                    self.assertLess(abs(got - wanted), 1, (mine, theirs))
+
+    def test_high_low_lines_are_drawn_as_libreoffice_draws_them(self):
+        # a stock chart without up-down bars: each category's high-low line and its close's tick in the lines' own
+        # colour and width, the tick as long
+        scale = 4
+        deck = loaded(self.packages["chart_plots"][0])
+        for page, (name, _, colour) in enumerate(HIGH_LOWS, len(PLOT_FRAMES) + 1):
+            with self.subTest(name):
+                mine = _first_stick(office_support.thumbnail_pixels(deck.dudeze[page - 1], scale), scale, colour)
+                theirs = _first_stick(office_support.page_pixels(self.pdf("chart_plots"), page, 72 * scale), scale,
+                                      colour)
+                self.assertGreater(theirs[0], 0.5)
+                for got, wanted in zip(mine, theirs):
+                    self.assertLess(abs(got - wanted), 0.75, (mine, theirs))
+
     def test_markers_take_libreoffices_automatic_symbols(self):
         # the series' symbols in LibreOffice's order, from the square for lines and radars and from the diamond
         # for points, counted over the chart's groups
@@ -1154,7 +1231,11 @@ class DrawnChartsTest(_DrawnDecks):
                                     2.5 * scale, region)
             for colour in colours:
                 with self.subTest(name, colour=colour):
-                    shared = len(mine[colour] & theirs[colour]) / len(mine[colour] | theirs[colour])
+                    # at their best alignment within a pixel (where a marker's middle falls inside a pixel moves
+                    # its edges' anti-aliased pixels)
+                    shared = max(len(moved & theirs[colour]) / len(moved | theirs[colour])
+                                 for moved in ({(x + dx, y + dy) for x, y in mine[colour]}
+                                               for dx in (-1, 0, 1) for dy in (-1, 0, 1)))
                     self.assertGreater(shared, 0.6)
 
     def test_legend_keys_are_as_long_as_libreoffices(self):

@@ -31,6 +31,8 @@
 #include "presentation/export/odp_embedded.h"
 #include "presentation/export/markup_text.h"
 #include "presentation/export/odp_fields.h"
+#include "presentation/export/odp_text_runs.h"
+#include "presentation/export/odp_text_style.h"
 #include "presentation/export/odp_keep.h"
 #include "presentation/export/odp_keep_styles.h"
 #include "presentation/export/odp_layers.h"
@@ -1037,8 +1039,10 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
 Gen Reader::paragraph(const XmlNode& p, int depth, bool listed, bool outline) {
     Gen paragraph = gen::make_object(tx::kParagraph);
     Gen format = sub(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat);
-    if (XmlNode props = properties(p, ns::text, "style-name", "paragraph-properties"))
+    if (XmlNode props = properties(p, ns::text, "style-name", "paragraph-properties")) {
         read_paragraph_properties(props, *format);
+        note_writing_mode(props, *format);
+    }
     if (depth > 0) format->set(prop::Depth, int64_t{std::min(depth, 8)});
     if (listed || outline) {
         Gen bullet = sub(*format, prop::Bullet, "Velmora.Dudeze.BulletFormat");
@@ -1608,6 +1612,8 @@ void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObjec
             if (c >= widths.size()) break;
             const std::size_t column = c;
             Gen target = tb::cell_at(*shape, r, c++);
+            if (target && cell.is(ns::table, "covered-table-cell") && cell.attr("style-name", ns::table))
+                note_covered_style(*target);
             if (!target || !cell.is(ns::table, "table-cell")) continue;
             text(cell, *tx::ensure_frame(*target), false);
             // the cell's style (its row's or column's default where it names none) over its template's
@@ -2170,7 +2176,10 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
             model::set(*model::objects(list).back(), field::Hidden, true);
         if (list.item_count() > before) {
             keep::shape_layer(*model::objects(list).back(), child.attr("layer", ns::draw));
-            if (child.attr("text-style-name", ns::draw)) ox::kept::note(*model::objects(list).back(), kNotedTextStyle, "1");
+            if (child.attr("text-style-name", ns::draw))
+                ox::kept::note(*model::objects(list).back(), kNotedTextStyle,
+                               text_style_note(child, properties(child, ns::draw, "text-style-name", "paragraph-properties"),
+                                               properties(child, ns::draw, "text-style-name", "text-properties")));
             motion::note_paragraphs(child, model::objects(list).back(), m_paragraphs);
         }
         std::optional<std::string> id = child.attr("id", ns::draw);

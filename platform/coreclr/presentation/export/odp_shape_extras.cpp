@@ -1,6 +1,7 @@
 // A drawing shape's shear and extrusion and a table's template noted for the renderer and the ODP writer.
 #include "presentation/export/odp_shape_extras.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,7 @@ constexpr const char* kNotedTableStyles = "odf/table-styles";
 constexpr const char* kNotedDefaultCellStyle = "odf/default-cell-style";
 constexpr const char* kNotedCellStyle = "odf/cell-style";
 constexpr const char* kNotedOptimalSize = "odf/optimal-size";
+constexpr const char* kNotedCoveredStyle = "odf/covered-style";
 constexpr const char* kDr3d = "urn:oasis:names:tc:opendocument:xmlns:dr3d:1.0";
 
 double kept_shear(const gen::GenObject& shape) {
@@ -182,6 +184,24 @@ std::string noted_skew(const gen::GenObject& shape) {
     char number[40];
     std::snprintf(number, sizeof number, "%.17g", *angle);
     return std::string("skewX(") + number + ") ";
+}
+
+void note_covered_style(gen::GenObject& cell) { ox::kept::note(cell, kNotedCoveredStyle, "1"); }
+bool covered_style_noted(const gen::GenObject& cell) { return !ox::kept::noted(cell, kNotedCoveredStyle).empty(); }
+
+std::string row_default_cell_style(const std::vector<std::string>& named) {
+    std::vector<std::pair<std::string, int>> counts;  // in the order first named
+    for (const std::string& name : named) {
+        if (name.empty()) return {};
+        if (name[0] == '\n') continue;
+        auto found = std::find_if(counts.begin(), counts.end(), [&](const auto& each) { return each.first == name; });
+        if (found == counts.end()) counts.emplace_back(name, 1);
+        else ++found->second;
+    }
+    const std::pair<std::string, int>* most = nullptr;
+    for (const auto& each : counts)
+        if (!most || each.second > most->second) most = &each;
+    return most && most->second >= 2 ? most->first : std::string();
 }
 
 }  // namespace velmora::standin::presentation::odf

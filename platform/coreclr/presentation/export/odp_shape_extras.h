@@ -59,6 +59,16 @@ void note_cell_style(gen::GenObject& cell, const std::string& style, const std::
 inline constexpr const char* kKeptNoStyle = "\n";
 std::string kept_cell_style(const gen::GenObject& cell, const std::string& written);
 
+// A covered cell read with a table:style-name (LibreOffice gives one a style it names, which draws nothing of
+// it): an ODP save names one for it again, the writer's own of the cell.
+void note_covered_style(gen::GenObject& cell);
+bool covered_style_noted(const gen::GenObject& cell);
+
+// The default cell style a table row is written with of its cells' style names `named` (empty: a cell of none,
+// which then forbids one; a covered cell's after a line break, not counted): the one most cells name, where
+// two or more do (empty: none).
+std::string row_default_cell_style(const std::vector<std::string>& named);
+
 // What the ODP writer gives a table's cell at row `r`, column `c` of a grid
 // of `rows` x `columns` as its automatic style's properties (markup).
 std::string cell_style_properties(gen::GenObject& table, std::size_t r, std::size_t c, std::size_t rows,

@@ -5,7 +5,10 @@
 #include <cstdio>
 
 #include "gen_text_enums_delegates.h"
+#include "presentation/export/markup_text.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/odp_text_runs.h"
+#include "presentation/fill/fill_model.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/kept_xml.h"
@@ -29,7 +32,38 @@ using ox::dml::Gen;
 
 std::string points(double value) { return decimal(value, 2) + "pt"; }
 
+// The attributes of what a text style's level sets of its words: their size, weight and slant, and their
+// colour where `coloured`.
+std::string level_words(const gen::GenObject& level, bool coloured) {
+    std::string text;
+    Gen words = model::get(level, field::DefaultPortionFormat);
+    if (!words) return text;
+    if (coloured)
+        if (Gen fills = model::get(*words, field::FillFormat))
+            if (fill::Fill paint = fill::effective_fill(*fills); paint.kind == fill::FillKind::solid) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "#%02x%02x%02x", paint.colour.r, paint.colour.g, paint.colour.b);
+                text += std::string(" fo:color=\"") + hex + "\"";
+            }
+    const double size = ox::dml::number_value(*words, prop::FontHeight).value_or(NAN);
+    if (std::isfinite(size) && size > 0) text += " fo:font-size=\"" + points(size) + "\"";
+    if (std::optional<bool> bold = ox::dml::nullable(*words, prop::FontBold))
+        text += std::string(" fo:font-weight=\"") + (*bold ? "bold" : "normal") + "\"";
+    if (std::optional<bool> italic = ox::dml::nullable(*words, prop::FontItalic))
+        text += std::string(" fo:font-style=\"") + (*italic ? "italic" : "normal") + "\"";
+    return text;
+}
+
 }  // namespace
+
+std::string cell_text_properties(const gen::GenObject& cell) {
+    Gen frame = tx::frame_of(cell);
+    Gen format = frame ? model::get(*frame, field::TextFrameFormat) : nullptr;
+    Gen style = format ? model::get(*format, field::TextStyle) : nullptr;
+    Gen level = style ? tx::style_level(*style, 0) : nullptr;
+    const std::string words = level ? level_words(*level, true) : std::string();
+    return words.empty() ? words : "<style:text-properties" + words + "/>";
+}
 
 std::string text_style_markup(const gen::GenObject& shape, bool frame_element) {
     if (ox::kept::noted(shape, kNotedTextStyle).empty()) return {};
@@ -46,16 +80,22 @@ std::string text_style_markup(const gen::GenObject& shape, bool frame_element) {
                             : align == en::TextAlignment::Left    ? "start"
                                                                   : nullptr;
         if (token) paragraph = std::string(" fo:text-align=\"") + token + "\"";
-        if (Gen words = model::get(*level, field::DefaultPortionFormat)) {
-            const double size = ox::dml::number_value(*words, prop::FontHeight).value_or(NAN);
-            if (std::isfinite(size) && size > 0) text += " fo:font-size=\"" + points(size) + "\"";
-            if (std::optional<bool> bold = ox::dml::nullable(*words, prop::FontBold))
-                text += std::string(" fo:font-weight=\"") + (*bold ? "bold" : "normal") + "\"";
-            if (std::optional<bool> italic = ox::dml::nullable(*words, prop::FontItalic))
-                text += std::string(" fo:font-style=\"") + (*italic ? "italic" : "normal") + "\"";
-        }
+        text = level_words(*level, false);
     }
+    // (the note: "1", the writing mode's markup and a frame's text properties as read)
+    const std::vector<std::string> noted = split(ox::kept::noted(shape, kNotedTextStyle), ox::kept::kField);
+    paragraph += noted.size() == 3 ? noted[1] : "";
+    if (frame_element) return "<style:paragraph-properties" + paragraph + "/>" + (noted.size() == 3 ? noted[2] : "");
     return "<style:paragraph-properties" + paragraph + "/>" + (text.empty() ? "" : "<style:text-properties" + text + "/>");
+}
+
+std::string text_style_note(const ox::XmlNode& node, const ox::XmlNode& paragraph, const ox::XmlNode& text) {
+    std::string attributes;
+    if (node.is(ns::draw, "frame") && text)
+        for (const ox::XmlNode::Attribute& a : text.attributes())
+            if (const char* prefix = prefix_of(a.ns_uri))
+                attributes += std::string(" ") + prefix + ":" + a.local + "=\"" + exporting::escaped(a.value) + "\"";
+    return ox::kept::record({"1", writing_mode_of(paragraph), attributes.empty() ? "" : "<style:text-properties" + attributes + "/>"});
 }
 
 }  // namespace velmora::standin::presentation::odf

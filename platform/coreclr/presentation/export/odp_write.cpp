@@ -1466,7 +1466,8 @@ std::string cell_style_properties(gen::GenObject& shape, std::size_t r, std::siz
         alike = alike && value == first;
     }
     if (alike) borders = " fo:border=\"" + first + "\"";
-    return "<style:graphic-properties" + props + "/><style:paragraph-properties" + borders + "/>";
+    // (the fill in loext:graphic-properties, as LibreOffice writes a cell's)
+    return "<loext:graphic-properties" + props + "/><style:paragraph-properties" + borders + "/>" + cell_text_properties(*cell);
 }
 
 namespace {
@@ -1491,26 +1492,46 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
         xml.close();
     }
     std::vector<Gen> rows = tb::rows(shape);
+    // a row's cells' most named style as its default, as LibreOffice writes one, in a table of no defaults read
+    bool free_of_defaults = noted_table_template(shape).empty();
+    for (const Gen& column : columns) free_of_defaults = free_of_defaults && noted_default_cell_style(*column).empty();
+    for (const Gen& row : rows) free_of_defaults = free_of_defaults && noted_default_cell_style(*row).empty();
     for (std::size_t r = 0; r < rows.size(); ++r) {
         std::string style =
             m_styles->name("table-row", "ro",
                           "<style:table-row-properties style:row-height=\"" + pt(tb::row_height(*rows[r])) + "\"" +
                                noted_optimal_size(*rows[r], tb::row_height(*rows[r])) + "/>");
         xml.open("table:table-row").attr("table:style-name", style);
+        // each cell's style's name (empty: none; a covered cell's marked '\n' before it)
+        std::vector<std::string> named(columns.size());
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            Gen cell = tb::cell_at(shape, r, c);
+            Gen anchor = cell ? tb::anchor_of(shape, cell, r, c) : nullptr;
+            const std::string own = cell ? cell_style_properties(shape, r, c, rows.size(), columns.size()) : "";
+            if (!cell || anchor.get() != cell.get()) {
+                if (!own.empty() && covered_style_noted(*cell)) named[c] = "\n" + m_styles->name("table-cell", "ce", own);
+                continue;
+            }
+            const std::string kept = kept_cell_style(*cell, own);
+            named[c] = kept.empty() ? m_styles->name("table-cell", "ce", own) : kept == kKeptNoStyle ? "" : kept;
+        }
+        std::string shared;
         if (std::string kept = noted_default_cell_style(*rows[r]); !kept.empty())
             xml.attr("table:default-cell-style-name", kept);
+        else if (free_of_defaults)
+            shared = row_default_cell_style(named);
+        if (!shared.empty()) xml.attr("table:default-cell-style-name", shared);
         for (std::size_t c = 0; c < columns.size(); ++c) {
             Gen cell = tb::cell_at(shape, r, c);
             Gen anchor = cell ? tb::anchor_of(shape, cell, r, c) : nullptr;
             if (!cell || anchor.get() != cell.get()) {
-                xml.leaf("table:covered-table-cell");
+                xml.open("table:covered-table-cell");
+                if (!named[c].empty()) xml.attr("table:style-name", named[c].substr(1));
+                xml.close();
                 continue;
             }
             xml.open("table:table-cell");
-            const std::string own = cell_style_properties(shape, r, c, rows.size(), columns.size());
-            const std::string kept = kept_cell_style(*cell, own);
-            if (kept.empty()) xml.attr("table:style-name", m_styles->name("table-cell", "ce", own));
-            else if (kept != kKeptNoStyle) xml.attr("table:style-name", kept);
+            if (!named[c].empty() && named[c] != shared) xml.attr("table:style-name", named[c]);
             if (int32_t span = tb::col_span(*cell); span > 1) xml.attr("table:number-columns-spanned", span);
             if (int32_t span = tb::row_span(*cell); span > 1) xml.attr("table:number-rows-spanned", span);
             if (Gen frame = tx::frame_of(*cell)) text_body(xml, *frame);
@@ -1702,7 +1723,7 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pai
     double within = ox::dml::number_value(*effective, prop::SpaceWithin).value_or(kWithin.effective);
     if (std::isfinite(within) && within != kWithin.effective)
         p_props += " fo:line-height=\"" + (within >= 0 ? number(within) + "%" : pt(-within)) + "\"";
-    p_props += "/>";
+    p_props += noted_writing_mode(model::get(paragraph, field::ParagraphFormat).get()) + "/>";
     Gen portions = model::get(paragraph, field::Portions);
     const std::vector<Gen> runs = portions ? items(*portions) : std::vector<Gen>{};
     std::vector<std::string> run_styles;
@@ -1787,7 +1808,7 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pai
             if (!kept.style_element.empty()) xml.attr("style:data-style-name", m_styles->data_style(kept));
             for (const auto& [name, value] : kept.attributes) xml.attr(name, value);
             xml.text(utf16_to_utf8(all)).close();
-            after_space = !all.empty() && all.back() == u' ';
+            after_space = true;  // a space after a field as text:s, as LibreOffice writes it
             all.clear();
         }
         std::size_t start = 0;
@@ -1800,7 +1821,7 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pai
             after_space = true;
             start = end + 1;
         }
-        if (numbered) xml.close();
+        if (numbered) xml.close(), after_space = true;
         if (!url.empty()) xml.close();
         if (!bare) xml.close();
     }

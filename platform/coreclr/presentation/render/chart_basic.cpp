@@ -259,7 +259,7 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     bool front_labels = deep && p.right_angled;
     if (!shared) {
         Crossing values = value_crossing(p, plot, !horizontal);
-        if (!deep) value_axis(cr, map, plot, !horizontal, axis.get(), source_format(p), false, true, &values);
+        if (!deep) value_axis(cr, map, plot, !horizontal, axis.get(), source_format(p), false, true, &values, side_label_gap(axis.get()));
         if (!deep) category_axis(cr, p, n, plot, horizontal, &cross, AxisLayer::under);
         else if (!front_labels && !view.camera) category_axis(cr, p, n, plot, horizontal, nullptr, AxisLayer::all);
     }
@@ -354,7 +354,7 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
     Crossing cross = category_crossing(p, map, plot, false);
     if (!shared) {
         Crossing values = value_crossing(p, plot, true);
-        if (!deep) value_axis(cr, map, plot, true, axis.get(), source_format(p), false, true, &values);
+        if (!deep) value_axis(cr, map, plot, true, axis.get(), source_format(p), false, true, &values, side_label_gap(axis.get()));
         if (!deep) category_axis(cr, p, n, plot, false, &cross, AxisLayer::under);
         else if (!p.right_angled && !view.camera) category_axis(cr, p, n, plot, false, nullptr, AxisLayer::all);
     }
@@ -983,7 +983,7 @@ void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
     // each axis crosses the other where it says (at zero where automatic)
     Crossing across_x = value_axis_crossing(vaxis.get(), mx, plot, true);
     Crossing across_y = value_axis_crossing(haxis.get(), my, plot, false);
-    value_axis(cr, my, plot, true, vaxis.get(), source_format(p), false, true, &across_x);
+    value_axis(cr, my, plot, true, vaxis.get(), source_format(p), false, true, &across_x, side_label_gap(vaxis.get()));
     value_axis(cr, mx, plot, false, haxis.get(), u"General", false, false, &across_y);
     const int64_t at_type = p.type;
     double largest = 0;

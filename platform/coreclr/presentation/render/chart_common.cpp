@@ -556,6 +556,19 @@ void outline_path(cairo_t* cr, const gs::GenObject* format, double light) {
     cairo_set_line_width(cr, 0.75);
 }
 
+void stroke_own_line(cairo_t* cr, const gs::GenObject* format, const Rgb& fallback) {
+    Gridlines edge = line_of(format, true, fallback);
+    if (!edge.line.defined) edge.hairline = true;
+    if (edge.shown) {
+        colour(cr, edge);
+        use_width(cr, edge);
+        set_dashes(cr, edge.line);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+    }
+    cairo_new_path(cr);
+}
+
 void outline(cairo_t* cr, const gs::GenObject* format, const Area& a) {
     cairo_new_path(cr);
     cairo_rectangle(cr, a.x, a.y, a.w, a.h);
@@ -573,8 +586,10 @@ void fill_area(cairo_t* cr, const gs::GenObject* format, const Area& a) {
     }
 }
 
+double side_label_gap(const gs::GenObject* axis) { return axis_line_of(axis).shown ? kTickGap : kSideLabelGap; }
+
 void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, const gs::GenObject* axis,
-                const std::u16string& source, bool far, bool primary, const Crossing* at) {
+                const std::u16string& source, bool far, bool primary, const Crossing* at, double gap) {
     bool labelled = !axis || charts::flag(*axis, prop::IsVisible, true);
     Gridlines major = gridlines_of(axis, true, primary && !far), minor = gridlines_of(axis, false, false);
     if (far) major.shown = minor.shown = false;
@@ -601,7 +616,7 @@ void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, 
     each_step(m, [&](double v) {
         double place = m.at(v);
         std::string text = step_text(m, v, code);
-        if (vertical) text_at(cr, text, beside + (after ? kTickGap : -kTickGap), place, style, after ? 0 : 1, 0.5);
+        if (vertical) text_at(cr, text, beside + (after ? gap : -gap), place, style, after ? 0 : 1, 0.5);
         else text_at(cr, text, place, after ? beside + below_gap(style) : beside - kTickGap, style, 0.5, after ? 0 : 1);
     });
 }

@@ -135,6 +135,7 @@ struct Plot {
     std::vector<bool> unlined;      // each series whose line format fills nothing: its points alone
     std::vector<bool> rounded;      // each series whose line has round ends
     bool hi_low_hidden = false;     // a stock chart's high-low lines (with its close ticks) of no fill
+    Gen hi_low_format;              // the format of a stock chart's high-low lines (null: none)
     // A pie of pie or bar of pie: how its points split (a PieSplitType value, 0: by position),
     // where (the count of last points, a percentage or a value; negative: the type's default),
     // the second plot's size as a share of the first's, the gap between them as a share of the radius.
@@ -289,20 +290,32 @@ bool line_set(const gs::GenObject* format);
 // Strokes the current path (kept) with the line a part's format (null: none) sets, where it sets one that fills
 // (its colour lit as `lit` scales it).
 void outline_path(cairo_t* cr, const gs::GenObject* format, double light = 1);
+// Strokes (and clears) the current path with the line a part's format (null: none) sets; where it sets none, a
+// hairline of `fallback`; none where its line fills nothing.
+void stroke_own_line(cairo_t* cr, const gs::GenObject* format, const Rgb& fallback);
 // An area filled as a part's format (null: none) fills it, whatever its fill's kind.
 void fill_area(cairo_t* cr, const gs::GenObject* format, const Area& a);
 // Whether a part's format (null: none) sets a line that fills nothing.
 bool line_unfilled(const gs::GenObject* format);
 // Whether a format's line has round ends.
 bool line_rounded(const gs::GenObject* format);
+// The room the tick labels of an axis take beside the plot: their widest
+// advance (vertical) or height (horizontal), and the gap between them and the plot.
+inline constexpr double kTickGap = 6.5;
+// Upright value labels beside a 2-D plot stand off its edge as LibreOffice puts them where the axis draws no
+// line: 1 mm from it less the glyphs' side bearing (beside a line they keep its ticks' room).
+inline constexpr double kSideLabelGap = 2.5;
+double side_label_gap(const gs::GenObject* axis);
 // Grid lines where the axis shows them (major ones at the major unit, minor
 // ones at the minor unit), labelled in the axis' number format unless the
 // axis is hidden; `far` labels on the right (or top) without grid lines.
 // `primary`: the primary value axis, whose major lines a new chart shows.
-// `at`: the axis' line where it crosses the other axis, its labels beside it as that says.
+// `at`: the axis' line where it crosses the other axis, its labels beside it as that says; `gap`: an upright
+// axis' labels' distance from its line.
 struct Crossing;
 void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, const gs::GenObject* axis,
-                const std::u16string& source, bool far = false, bool primary = true, const Crossing* at = nullptr);
+                const std::u16string& source, bool far = false, bool primary = true, const Crossing* at = nullptr,
+                double gap = kTickGap);
 // The number format the values of a plot's first series carry ("0%" for percent-stacked).
 std::u16string source_format(const Plot& p);
 // Where a category axis lies across the plot of a value mapping `m` (page y of a horizontal axis, x of a
@@ -357,9 +370,6 @@ double category_rows_height(cairo_t* cr, const Plot& p, double width, double mos
 double category_reach(cairo_t* cr, const Plot& p, double width, bool right);
 // A text broken at its spaces into lines no wider than `width` (where a word allows).
 std::vector<std::string> wrapped(cairo_t* cr, const std::string& text, const TextStyle& style, double width);
-// The room the tick labels of an axis take beside the plot: their widest
-// advance (vertical) or height (horizontal), and the gap between them and the plot.
-inline constexpr double kTickGap = 6.5;
 // Where a horizontal axis' labels start below it.
 double below_gap(const TextStyle& style);
 double value_labels_width(cairo_t* cr, const Mapping& m, const gs::GenObject* axis, const std::u16string& source,

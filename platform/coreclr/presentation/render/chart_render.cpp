@@ -310,8 +310,10 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.series_types.push_back(type);
         p.secondary.push_back(ch::flag(*series, prop::PlotOnSecondAxis, false));
         Gen group = ch::group_of_series(*series);
-        if (group && kind.family == Family::stock)
-            p.hi_low_hidden = line_unfilled(model::get(*group, field::HiLowLinesFormat).get());
+        if (group && kind.family == Family::stock) {
+            p.hi_low_format = model::get(*group, field::HiLowLinesFormat);
+            p.hi_low_hidden = line_unfilled(p.hi_low_format.get());
+        }
         p.gaps.push_back(std::clamp(real_of(group.get(), prop::GapWidth, 150), 0.0, 500.0) / 100);
         p.overlaps.push_back(std::clamp(real_of(group.get(), prop::Overlap, 0), -100.0, 100.0) / 100);
         if (!by_point) p.colours.push_back(fill_colour(*series, p, p.colours.size()));
@@ -613,9 +615,14 @@ void draw_axis_titles(cairo_t* cr, const std::vector<AxisTitle>& titles, const A
 }
 
 // The chart's layout, in points: its margins (a share of its width at the
-// sides, of its height above and below), the gap under the title, the
-// legend's distance from the side and from the plot, the legend's entries.
-constexpr double kMargin = 0.02, kTitleGap = 12, kLegendSide = 9, kLegendGap = 13.5;
+// sides, of its height above and below), the gap under the title (over a plot
+// with axes a length and, as LibreOffice leaves it, the margin's share of the
+// height; over a round one a length), the legend's distance from the side and
+// from the plot, the legend's entries.
+constexpr double kMargin = 0.02, kTitleGap = 4, kRoundTitleGap = 12, kLegendSide = 9, kLegendGap = 13.5;
+// The room above a 2-D plot for the half of its top value label that stands past its edge, a share of the
+// labels' size (LibreOffice's half line).
+constexpr double kTopLabel = 0.576;
 // A bottom legend's middle above the chart's foot: a length and a share of the text's size.
 constexpr double kLegendFoot = 2.4, kLegendFootShare = 0.62;
 // What a row of category labels outside the plot takes beyond its line's pitch, as LibreOffice leaves it.
@@ -967,7 +974,7 @@ void draw_combination(cairo_t* cr, const Plot& p, Area plot) {
                        mapping_for(p, ranges.secondary, second.get(), plot.y + plot.h, -plot.h)};
     const Plot* first = groups.empty() ? &p : &groups.front();
     Crossing values = value_crossing(p, plot, true);
-    value_axis(cr, maps[0], plot, true, axis.get(), source_format(*first), false, true, &values);
+    value_axis(cr, maps[0], plot, true, axis.get(), source_format(*first), false, true, &values, side_label_gap(axis.get()));
     if (ranges.any_secondary) value_axis(cr, maps[1], plot, true, second.get(), source_format(groups.back()), true);
     Crossing cross = category_crossing(p, maps[0], plot, false);
     category_axis(cr, p, point_count(p), plot, false, &cross, AxisLayer::under);
@@ -1018,6 +1025,9 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
         cairo_stroke(cr);
     }
     cairo_new_path(cr);
+    const int64_t at = p.type;
+    bool by_point = coloured_by_point(p);
+    bool round = by_point || p.kind.family == Family::radar || at == ChartTypes::Funnel;
     Area a{kMargin * width, kMargin * height, (1 - 2 * kMargin) * width, (1 - 2 * kMargin) * height};
     if (ch::flag(chart, prop::HasTitle, false)) {
         // the title wrapped at word breaks to 80 % of the chart's width, its lines centred
@@ -1040,13 +1050,10 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
                       1.2 * style.size, style.size);
         }
         for (std::size_t i = 0; i < lines.size(); ++i) text_at(cr, lines[i], width / 2, top + i * 1.2 * style.size, style, 0.5, 0);
-        double below = top + (lines.size() - 1) * 1.2 * style.size + 1.1 * style.size + kTitleGap;
+        double below = top + (lines.size() - 1) * 1.2 * style.size + 1.1 * style.size + (round ? kRoundTitleGap : kTitleGap + kMargin * height);
         a.h -= below - a.y;
         a.y = below;
     }
-    const int64_t at = p.type;
-    bool by_point = coloured_by_point(p);
-    bool round = by_point || p.kind.family == Family::radar || at == ChartTypes::Funnel;
     if (ch::flag(chart, prop::HasLegend, true)) a = draw_legend(cr, p, a, height, by_point);
     bool drawn = true;
     Area plot = a;
@@ -1055,9 +1062,15 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
         titles = axis_titles(cr, p);
         make_room(titles, a, width, height);
         double left = left_labels(cr, p);
+        // upright value labels left of a flat plot stand closer to it, its top a half line of them below the area's
+        const bool upright = left > 0 && p.kind.family != Family::bar && !p.kind.three_d;
         left = left < 0 ? 30 : left;
-        double labels = label_size();
-        plot = Area{a.x + left + kTickGap, a.y + labels / 2, a.w - left - kTickGap, a.h - labels / 2 - kTickGap - 1.2 * labels};
+        double labels = label_size(), gap = upright ? side_label_gap(axis_of(p, prop::VerticalAxis).get()) : kTickGap;
+        plot = Area{a.x + left + gap, a.y + labels / 2, a.w - left - gap, a.h - labels / 2 - kTickGap - 1.2 * labels};
+        if (upright) {
+            double head = kTopLabel * style_of_part(axis_of(p, prop::VerticalAxis).get(), TextRole::labels).size;
+            plot.h -= head - labels / 2, plot.y += head - labels / 2;
+        }
         bool categories_below = p.kind.family == Family::column || p.kind.family == Family::line || p.kind.family == Family::area ||
                                 p.kind.family == Family::mixed || p.kind.family == Family::stock;
         // Category labels inside the plot (beside an axis crossing it) or none take no room; those over the plot

@@ -16,6 +16,13 @@ namespace velmora::standin::render::chart {
 
 using ChartTypes = struct enums::Velmora::Dudeze::Charts::ChartType;
 
+namespace {
+
+// A close's tick beside its high-low line, a share of the category's slot.
+constexpr double kCloseTick = 0.25;
+
+}  // namespace
+
 void draw_stock(cairo_t* cr, const Plot& p, Area plot) {
     const int64_t at = p.type;
     bool volume = at == ChartTypes::VolumeHighLowClose || at == ChartTypes::VolumeOpenHighLowClose;
@@ -54,7 +61,7 @@ void draw_stock(cairo_t* cr, const Plot& p, Area plot) {
     } else {
         // where the categories cross it: at the right where they run from the right
         Crossing values = value_crossing(p, plot, true);
-        value_axis(cr, price, plot, true, axis.get(), source_format(p), false, true, &values);
+        value_axis(cr, price, plot, true, axis.get(), source_format(p), false, true, &values, side_label_gap(axis.get()));
     }
     category_axis(cr, p, n, plot, false);
     std::size_t high = first, low = first + 1, close = first + 2;
@@ -63,7 +70,19 @@ void draw_stock(cairo_t* cr, const Plot& p, Area plot) {
         double h = value(high, i), l = value(low, i), c = value(close, i);
         colour(cr, kDark);
         cairo_set_line_width(cr, 1.5);
-        if (std::isfinite(h) && std::isfinite(l) && !p.hi_low_hidden) {
+        if (!open) {
+            // without up-down bars as LibreOffice draws them: the high-low line and the close's tick (a quarter of
+            // the slot long, from the line) in the high-low lines' own line, a black hairline where they set none
+            if (std::isfinite(h) && std::isfinite(l)) {
+                cairo_move_to(cr, x, price.at(h));
+                cairo_line_to(cr, x, price.at(l));
+            }
+            if (std::isfinite(c)) {
+                cairo_move_to(cr, x, price.at(c));
+                cairo_line_to(cr, x + (p.reversed ? -band : band) * kCloseTick, price.at(c));
+            }
+            stroke_own_line(cr, p.hi_low_format.get(), Rgb{0, 0, 0});
+        } else if (std::isfinite(h) && std::isfinite(l) && !p.hi_low_hidden) {
             cairo_move_to(cr, x, price.at(h));
             cairo_line_to(cr, x, price.at(l));
             cairo_stroke(cr);
@@ -80,12 +99,6 @@ void draw_stock(cairo_t* cr, const Plot& p, Area plot) {
                 cairo_set_line_width(cr, 0.75);
                 cairo_stroke(cr);
             }
-        } else if (std::isfinite(c) && !p.hi_low_hidden) {  // drawn with the high-low lines, as LibreOffice draws it
-            colour(cr, p.colour_of(close));
-            cairo_set_line_width(cr, 2.5);
-            cairo_move_to(cr, x, price.at(c));
-            cairo_line_to(cr, x + (p.reversed ? -band : band) * 0.2, price.at(c));
-            cairo_stroke(cr);
         }
         for (std::size_t k = first; k < p.values.size(); ++k)
             if (i < p.values[k].size()) label_at(cr, p.label_of(k, i), label_text(p, k, i), x + 4, price.at(p.values[k][i]), 0, 0.5);
