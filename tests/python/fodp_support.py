@@ -32,7 +32,6 @@ NS = {
     "loext": "urn:org:documentfoundation:names:experimental:office:xmlns:loext:1.0",
     "chart": "urn:oasis:names:tc:opendocument:xmlns:chart:1.0",
     "dr3d": "urn:oasis:names:tc:opendocument:xmlns:dr3d:1.0",
-    "number": "urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0",
 }
 
 MANIFEST = "urn:oasis:names:tc:opendocument:xmlns:manifest:1.0"

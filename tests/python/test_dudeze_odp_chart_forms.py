@@ -105,6 +105,7 @@ FORMS = {
 }
 
 
+NUMBER = "urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0"
 # data styles a chart's axes and labels name: grouped with a decimal, a percentage, a currency, a date
 DATA_STYLES = (
     '<number:number-style style:name="N1"><number:number number:decimal-places="1" number:min-decimal-places="1" '
@@ -129,8 +130,9 @@ def numbered(value_axis, labels=None, linked="false"):
     if labels:
         styles += style("s", labels, 'chart:data-label-number="value"')
         first = first.replace("<chart:series", '<chart:series chart:style-name="s"')
-    return form("bar", styles=styles, plot=axes().replace('chart:name="primary-y"', 'chart:name="primary-y" chart:style-name="y"')
-                + first + series("$C$2:.$C$5", "$C$1"))
+    chart = form("bar", styles=styles, plot=axes().replace('chart:name="primary-y"', 'chart:name="primary-y" chart:style-name="y"')
+                 + first + series("$C$2:.$C$5", "$C$1"))
+    return chart.replace("<office:document ", '<office:document xmlns:number="%s" ' % NUMBER, 1)
 
 
 # {name: the page's chart} of charts whose axes and labels show numbers in formats of their own
