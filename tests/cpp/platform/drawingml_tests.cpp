@@ -772,6 +772,23 @@ TEST(KeptXml, MarkupStandsOnItsOwnAndIsWrittenBack) {
               "1 < 2 & \"3\"");
 }
 
+// A record's fields split back as joined, empty ones wherever they stand.
+TEST(KeptXml, RecordsKeepTheirEmptyFields) {
+    using Fields = std::vector<std::string>;
+    using ox::kept::record;
+    const std::pair<std::string, Fields> cases[] = {
+        {record({"", "b", "c"}), {"", "b", "c"}}, {record({"a", "", ""}), {"a", "", ""}},
+        {record({"", ""}), {"", ""}}, {record({"a"}), {"a"}}};
+    for (const auto& [joined, fields] : cases) {
+        Fields split{""};
+        for (char c : joined) {
+            if (c == ox::kept::kField) split.emplace_back();
+            else split.back().push_back(c);
+        }
+        EXPECT_EQ(split, fields) << joined;
+    }
+}
+
 // Kept attributes are written beside the writer's own, never twice.
 TEST(KeptXml, KeptAttributesYieldToTheWritersOwn) {
     const std::string xml = std::string("<a:bodyPr xmlns:a=\"") + ox::ns::a + "\" xmlns:a14=\"" + ox::ns::a14 +

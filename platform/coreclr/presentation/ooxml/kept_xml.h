@@ -80,7 +80,12 @@ inline constexpr char kRecord = '\x1e', kField = '\x1f';
 // `fields` joined into one record; `entry` added to the records of `list`.
 inline std::string record(std::initializer_list<std::string> fields) {
     std::string out;
-    for (const std::string& field : fields) out += (out.empty() ? "" : std::string(1, kField)) + field;
+    bool first = true;
+    for (const std::string& field : fields) {
+        if (!first) out += kField;
+        out += field;
+        first = false;
+    }
     return out;
 }
 inline void add_record(std::string& list, const std::string& entry) {
