@@ -217,6 +217,25 @@ def page_boxes(pdf):
     return pages
 
 
+def page_lines(pdf, page):
+    """The lines of one straight segment stroked on page `page` of a PDF file, as pdftocairo reads them: [(colour
+    "RRGGBB", (x0, y0), (x1, y1))] in points from the page's top left."""
+    svg = subprocess.run(["pdftocairo", "-svg", "-f", str(page), "-l", str(page), pdf, "-"], capture_output=True,
+                         check=True, timeout=60).stdout.decode()
+    lines = []
+    for style, path, matrix in re.findall(r'<path style="fill:none;([^"]*)" d="([^"]*)"(?: transform="matrix\(([^)]*)\)")?',
+                                          svg.split("</defs>")[-1]):
+        ends = re.fullmatch(r"\s*M ([-\d.]+) ([-\d.]+) L ([-\d.]+) ([-\d.]+)\s*", path)
+        colour = re.search(r"stroke:rgb\(([\d.]+)%,([\d.]+)%,([\d.]+)%\)", style)
+        if not ends or not colour:
+            continue
+        a, b, c, d, e, f = map(float, matrix.split(",")) if matrix else (1, 0, 0, 1, 0, 0)
+        x0, y0, x1, y1 = map(float, ends.groups())
+        lines.append(("%02X%02X%02X" % tuple(round(float(v) * 2.55) for v in colour.groups()),
+                      (a * x0 + c * y0 + e, b * x0 + d * y0 + f), (a * x1 + c * y1 + e, b * x1 + d * y1 + f)))
+    return lines
+
+
 def page_pixels(pdf, page, dpi):
     """(width, height, RGB bytes) of page `page` of a PDF file drawn by pdftoppm at `dpi`."""
     return ppm_pixels(subprocess.run(["pdftoppm", "-r", str(dpi), "-f", str(page), "-l", str(page), pdf],

@@ -107,7 +107,7 @@ class KeptMarkupTest(velmora_support.LiveHandlesTestCase):
         content, = parts(odp_save(sheared_document()), "content.xml")
         shapes = content.findall(".//{%s}custom-shape" % DRAW)
         self.assertEqual([shape.get("{%s}transform" % DRAW).split(")")[0].replace(" ", "") for shape in shapes],
-                         ["skewX(-0.59999999999999998", "skewX(0.5", "skewX(0.45000000000000001"])
+                         ["skewX(-0.6", "skewX(0.5", "skewX(0.45"])
 
     def test_extrusion_written_back_while_its_depth_is_as_read(self):
         document = sweep.extruded_deck()

@@ -462,7 +462,8 @@ SAVED_AGAIN_WHY = {}
 WHYS = {
     ("lo-fills", 1): "gradients of border and square and rectangular styles are drawn and written apart",
     ("lo-fills", 2): "a tiled bitmap and a hatch on no colour are written in PPTX as LibreOffice draws them apart",
-    ("lo-fills", 3): "a page's stretched bitmap background and see-through gradients are drawn and written apart",
+    ("lo-fills", 3): "a page's stretched bitmap background and see-through gradients are drawn apart and written "
+                     "apart in PPTX",
     ("lo-tables", 1): "cell borders and the text set in cells are written a little apart",
     ("lo-tables", 2): "merged cells' borders are written a little apart",
     ("lo-lines", 1): "arrowheads' widths as PPTX holds them are drawn a little apart",
@@ -470,7 +471,8 @@ WHYS = {
                          "draws it as PPTX's 3-D shapes, LibreOffice draws the PPTX save flat",
     ("odp-fields", 1): "date, time, file and author fields are written as their text, which PPTX draws a little "
                        "apart",
-    ("odp-geometry", 1): "glue points of a shape's own are written as sites the connectors are routed anew between",
+    ("odp-geometry", 1): "PPTX holds no glue points of a shape's own: they are written as sites the connectors are "
+                         "routed anew between",
     ("odp-geometry", 2): "PPTX holds no shear: a sheared shape is written in PPTX unsheared",
     ("odp-layers", 1): "a layer shown on screen only, whose shape LibreOffice leaves out of its PDF: PPTX holds no "
                        "such layer, and the shape is written always shown",
@@ -479,7 +481,8 @@ WHYS = {
     ("odp-table-design", 1): "in PPTX the table template's styles are written into the cells a little apart",
     ("odp-table-design", 2): "LibreOffice draws a turned table's cells unturned and only their borders turned, where "
                              "velmora and a PPTX save turn the whole table",
-    ("odp-text-fit", 1): "text that grows, stretches and shrinks to fit is written as it is laid out a little apart",
+    ("odp-text-fit", 1): "in PPTX text that grows, stretches and shrinks to fit is written as it is laid out a "
+                         "little apart",
     ("odp-text-fit", 2): "vertical text is written as PPTX holds it, laid out apart",
     ("odp-tiles", 1): "a small tile's pixels are drawn smoothed where LibreOffice's PDF shows them whole, and PPTX "
                       "holds no offset of tile rows or columns",
@@ -487,7 +490,6 @@ WHYS = {
 # Pages LibreOffice draws apart in a re-save: (deck, "odp" or "pptx", page) -> why.
 RESAVE_APART = {(name, form, page): WHYS[name, page] for name, form, page in (
     ('lo-fills', 'odp', 1),
-    ('lo-fills', 'odp', 3),
     ('lo-fills', 'pptx', 1),
     ('lo-fills', 'pptx', 2),
     ('lo-fills', 'pptx', 3),
@@ -497,7 +499,6 @@ RESAVE_APART = {(name, form, page): WHYS[name, page] for name, form, page in (
     ('lo-tables', 'pptx', 2),
     ('odp-extruded', 'pptx', 1),
     ('odp-fields', 'pptx', 1),
-    ('odp-geometry', 'odp', 1),
     ('odp-geometry', 'pptx', 1),
     ('odp-geometry', 'pptx', 2),
     ('odp-layers', 'pptx', 1),
@@ -505,8 +506,6 @@ RESAVE_APART = {(name, form, page): WHYS[name, page] for name, form, page in (
     ('odp-media', 'odp', 1),
     ('odp-table-design', 'pptx', 1),
     ('odp-table-design', 'pptx', 2),
-    ('odp-text-fit', 'odp', 1),
-    ('odp-text-fit', 'odp', 2),
     ('odp-text-fit', 'pptx', 1),
     ('odp-text-fit', 'pptx', 2),
     ('odp-tiles', 'pptx', 1),
@@ -882,6 +881,18 @@ class KeptFormsTest(velmora_support.LiveHandlesTestCase):
                          (["video/mp4"], ["Locked"], ["false"], ["true"], {"image/png"}))
 
 
+def body_lost(document, resaved, elements, attributes=()):
+    """What a flat document's body holds of `elements` (qualified names) and of the `attributes` ((element,
+    attribute) qualified names) that the body of the ODP package `resaved` lacks, readable (empty: none)."""
+    def body(data):
+        return entries("content.xml", ET.tostring(ET.fromstring(data).find(fodp.q("office:body"))))
+    tags = {fodp.q(name) for name in elements}
+    wanted = {(fodp.q(element), fodp.q(attribute)) for element, attribute in attributes}
+    lost = collections.Counter({e: n for e, n in body(document).items() if e[0] in tags or e[:2] in wanted}) - body(
+        zipfile.ZipFile(io.BytesIO(resaved)).read("content.xml"))
+    return report({"content.xml": lost}) if lost else ""
+
+
 def kinds_deck():
     """Drawing shapes of each element kind LibreOffice writes besides custom shapes, one of each a page: a line
     running up with words, a polyline, a polygon turned, a path, a rectangle of round corners, an ellipse's arc and a
@@ -915,10 +926,9 @@ def kinds_deck():
     return fodp.document([page(n, shape) for n, shape in enumerate(shapes, 1)], automatic)
 
 
-# Each page of the kinds deck: the elements it holds. The first shape of each is moved; that of those whose
-# attributes hold for any size is resized too (an arc's angles are its frame's own; a corner radius is written anew).
+# Each page of the kinds deck: the elements it holds. The first shape of each is moved and resized (a corner
+# radius is written anew, an ellipse's arc keeps its angles).
 KINDS = ("line", "polyline", "polygon", "path", "rect", "ellipse circle", "frame text-box")
-RESIZED = {"line", "polyline", "polygon", "path", "rect", "frame text-box"}
 
 
 class ElementKindsTest(velmora_support.LiveHandlesTestCase):
@@ -938,8 +948,7 @@ class ElementKindsTest(velmora_support.LiveHandlesTestCase):
             for slide, kinds in zip(deck.dudeze, KINDS):
                 shape = list(slide.shapes)[0]
                 shape.x += 20
-                if kinds in RESIZED:
-                    shape.width += 30
+                shape.width += 30
                 del shape
             cls.moved = saved(deck, "ODP")
             for slide in deck.dudeze:
@@ -957,15 +966,9 @@ class ElementKindsTest(velmora_support.LiveHandlesTestCase):
                 for page in ET.fromstring(data).iter(fodp.q("draw:page"))]
 
     def test_written_as_the_element_read_with_its_attributes(self):
-        def body(data):
-            return entries("content.xml", ET.tostring(ET.fromstring(data).find(fodp.q("office:body"))))
-        original = body(self.document)
-        resaved = body(zipfile.ZipFile(io.BytesIO(self.written)).read("content.xml"))
         for kinds in KINDS:
             with self.subTest(kinds):
-                tags = {fodp.q("draw:" + kind) for kind in kinds.split()}
-                lost = collections.Counter({e: n for e, n in original.items() if e[0] in tags}) - resaved
-                self.assertFalse(lost, "\n" + report({"content.xml": lost}))
+                self.assertEqual(body_lost(self.document, self.written, ["draw:" + kind for kind in kinds.split()]), "")
 
     def test_a_lines_words_read_and_written(self):
         from velmora import dudeze
@@ -991,13 +994,180 @@ class ElementKindsDrawnTest(office_support.DrawnFlatDocumentTestCase):
         self.assert_resave_drawn_alike(list(KINDS), "kinds.odp", export.SaveFormat.ODP)
 
 
+# LibreOffice's round rectangle as it writes one: its equations and handle, its stretch points and text areas.
+ROUND_RECTANGLE = (
+    '<draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:path-stretchpoint-x="10800" '
+    'draw:path-stretchpoint-y="10800" draw:text-areas="?f3 ?f4 ?f5 ?f6" draw:type="round-rectangle" '
+    'draw:modifiers="3600" draw:enhanced-path="M ?f7 0 X 0 ?f8 L 0 ?f9 Y ?f7 21600 L ?f10 21600 X 21600 ?f9 L 21600 '
+    '?f8 Y ?f10 0 Z N">' + "".join('<draw:equation draw:name="f%d" draw:formula="%s"/>' % (n, formula) for n, formula in
+                                   enumerate(("45", "$0 *sin(?f0 *(pi/180))", "?f1 *3163/7636", "left+?f2 ", "top+?f2 ",
+                                              "right-?f2 ", "bottom-?f2 ", "left+$0 ", "top+$0 ", "bottom-$0 ",
+                                              "right-$0 ")))
+    + '<draw:handle draw:handle-position="$0 top" draw:handle-switched="true" draw:handle-range-x-minimum="0" '
+      'draw:handle-range-x-maximum="10800"/></draw:enhanced-geometry>')
+ELLIPSE = ('<draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:glue-points="10800 0 3163 3163 0 10800 3163 '
+           '18437 10800 21600 18437 18437 21600 10800 18437 3163" draw:text-areas="3163 3163 18437 18437" '
+           'draw:type="ellipse" draw:enhanced-path="U 10800 10800 10800 10800 0 360 Z N"/>')
+
+
+def kept_geometry_deck():
+    """Custom shapes as LibreOffice writes them: a round rectangle's equations and handle; an ellipse's glue
+    points, with glue points of its own a connector is glued to; a star sheared and turned by angles of 15
+    digits."""
+    automatic = page_style(graphic_style("gr1", 'draw:fill="solid" draw:fill-color="#729fcf" svg:stroke-color="#3465a4"')
+                           + graphic_style("gr2", 'draw:fill="none" svg:stroke-color="#000000"'))
+    shape = ('<draw:custom-shape draw:style-name="gr1" draw:layer="layout" %s>%s<text:p>%s</text:p>%s'
+             '</draw:custom-shape>')
+    own = ('<draw:glue-point draw:id="4" svg:x="-25%" svg:y="-50%" draw:escape-direction="up"/>'
+           '<draw:glue-point draw:id="5" svg:x="50%" svg:y="25%" draw:escape-direction="right"/>')
+    star = custom_shape("star5", (0, 0, 5, 5), "gr1", transform="skewX (0.399854931631901) rotate (-0.500036830696375) "
+                        "translate (19cm 6cm)").replace("/></draw:custom-shape>", ' draw:enhanced-path="M 10797 0 L '
+                                                        '8278 8256 0 8256 6722 13405 4198 21600 10797 16580 17401 21600 '
+                                                        '14878 13405 21600 8256 13321 8256 10797 0 Z N"/></draw:custom-shape>')
+    shapes = (shape % (box(2, 3, 8, 5), "", "Rounded", ROUND_RECTANGLE)
+              + glued(shape % (box(11, 4, 6, 4), own, "Round", ELLIPSE), "g1")
+              + fodp.connector("gr2", "line", ("g1", 4), ("g1", 5), ((12, 4), (16, 7))) + star)
+    return fodp.document([page(1, shapes)], automatic)
+
+
+class KeptGeometryTest(velmora_support.LiveHandlesTestCase):
+    """Custom shapes' enhanced geometry (equations, handles, path, view box, text areas, glue points, stretch
+    points, type and modifiers), their own glue points and connectors glued to them, and their turns' and shears'
+    angles written by an ODP save as LibreOffice wrote them while the shapes draw what they drew, moved or
+    resized; written anew once a shape is of another type or turned otherwise."""
+    KEPT = ("draw:enhanced-geometry", "draw:equation", "draw:handle", "draw:glue-point")
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        from velmora import dudeze
+        cls.document = kept_geometry_deck().encode()
+        with dudeze.Presentation(io.BytesIO(cls.document)) as deck:
+            cls.written = saved(deck, "ODP")
+            shapes = list(deck.dudeze[0].shapes)
+            shapes[0].x += 20
+            shapes[0].width += 30
+            shapes[1].height += 10
+            cls.moved = saved(deck, "ODP")
+            shapes[0].shape_type = dudeze.ShapeType.HEXAGON
+            shapes[3].rotation += 10
+            del shapes
+            cls.changed = saved(deck, "ODP")
+            del deck
+
+    def content(self, data):
+        return ET.fromstring(zipfile.ZipFile(io.BytesIO(data)).read("content.xml"))
+
+    def test_written_as_read(self):
+        self.assertEqual(body_lost(self.document, self.written, self.KEPT, [("draw:custom-shape", "draw:transform")]
+                                   + [("draw:connector", "draw:%s-glue-point" % end) for end in ("start", "end")]), "")
+
+    def test_moved_and_resized_kept(self):
+        self.assertEqual(body_lost(self.document, self.moved, self.KEPT), "")
+
+    def test_another_type_or_turn_written_anew(self):
+        content = self.content(self.changed)
+        first, _, star = list(content.iter(fodp.q("draw:custom-shape")))
+        geometry = first.find(fodp.q("draw:enhanced-geometry"))
+        self.assertNotEqual(geometry.get(fodp.q("draw:type")), "round-rectangle")
+        self.assertIsNone(geometry.find(fodp.q("draw:equation")))
+        self.assertRegex(star.get(fodp.q("draw:transform")), r"^skewX \(0\.399854931631901\) rotate \(-0\.6746\) ")
+        self.assertEqual(body_lost(self.document, self.changed, ["draw:glue-point"]), "")
+
+
+# The graphic properties of each shape of the styled deck's page a re-save writes as read, in LibreOffice's form.
+STYLED = (
+    ('draw:fill="none" draw:stroke="none" draw:auto-grow-height="true" draw:auto-grow-width="true" fo:min-height="1cm" '
+     'fo:min-width="4cm" fo:wrap-option="no-wrap" draw:textarea-horizontal-align="right"'),
+    ('svg:stroke-color="#000000" draw:marker-start="Arrow" draw:marker-start-width="0.35cm" '
+     'draw:marker-start-center="true" draw:marker-end="Circle" draw:marker-end-width="0.25cm"'),
+    'draw:fill="solid" draw:fill-color="#729fcf" draw:opacity="50%" draw:fit-to-size="true" style:shrink-to-fit="false"',
+    ('draw:fill="bitmap" draw:fill-image-name="Big" style:repeat="repeat" draw:fill-image-width="1.27cm" '
+     'draw:fill-image-height="1.27cm" draw:fill-image-ref-point="top-left" draw:fill-image-ref-point-x="25%" '
+     'draw:fill-image-ref-point-y="75%" draw:tile-repeat-offset="30% vertical"'),
+    'draw:fill="none" draw:stroke="none" style:mirror="horizontal"',
+)
+
+
+def styled_deck():
+    """Shapes whose automatic styles give what LibreOffice writes in its own form: a text box growing to its words
+    from a least size, aligned right; a line's arrowheads' widths, one centred; a see-through fill and text
+    fitted to the shape; a tile placed from its reference point with every other column moved down; a picture
+    mirrored."""
+    automatic = page_style("".join(graphic_style("gr%d" % n, props) for n, props in enumerate(STYLED, 1)))
+    shapes = (frame_text("gr1", (2, 2, 4, 1), "<text:p>Grows</text:p>")
+              + '<draw:line draw:style-name="gr2" draw:layer="layout" svg:x1="2cm" svg:y1="5cm" svg:x2="10cm" '
+                'svg:y2="5cm"><text:p/></draw:line>'
+              + custom_shape("rectangle", (12, 2, 5, 3), "gr3", text="Fitted")
+              + custom_shape("rectangle", (2, 7, 6, 5), "gr4")
+              + fodp.picture("gr5", (12, 7, 4, 4)))
+    big = ('<draw:fill-image draw:name="Big"><office:binary-data>%s</office:binary-data></draw:fill-image>'
+           % base64.b64encode(BIG_QUARTERS).decode())
+    return fodp.document([page(1, shapes)], automatic, common=big)
+
+
+class KeptGraphicPropertiesTest(velmora_support.LiveHandlesTestCase):
+    """Graphic properties velmora writes otherwise or not at all (least and most sizes, growing, fitting and
+    horizontal alignment of text, arrowheads' widths and centring, a fill's opacity, tiles' reference points and
+    offsets, a picture's mirroring) written by an ODP save as read while the shape holds what it held, and anew
+    once what they belong to changes."""
+    KEPT = ("fo:min-height", "fo:min-width", "draw:auto-grow-height", "draw:auto-grow-width",
+            "draw:textarea-horizontal-align", "draw:marker-start-width", "draw:marker-start-center",
+            "draw:marker-end-width", "draw:opacity", "draw:fit-to-size", "style:shrink-to-fit",
+            "draw:fill-image-ref-point", "draw:fill-image-ref-point-x", "draw:fill-image-ref-point-y",
+            "draw:tile-repeat-offset", "style:mirror")
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        from velmora import dudeze, mirotal
+        with dudeze.Presentation(io.BytesIO(styled_deck().encode())) as deck:
+            cls.written = saved(deck, "ODP")
+            shapes = list(deck.dudeze[0].shapes)
+            shapes[0].height += 20
+            shapes[1].line_format.width = 6
+            shapes[2].fill_format.solid_fill_color.color = mirotal.Color.from_argb(255, 200, 30, 30)
+            shapes[4].frame = dudeze.ShapeFrame(shapes[4].x, shapes[4].y, shapes[4].width, shapes[4].height,
+                                                dudeze.NullableBool.FALSE, dudeze.NullableBool.FALSE, 0)
+            del shapes
+            cls.changed = saved(deck, "ODP")
+            del deck
+
+    @classmethod
+    def properties(cls, data):
+        """Each shape's kept graphic properties (measured) as the page's shapes name their styles."""
+        content = ET.fromstring(data if data.lstrip().startswith(b"<") else
+                                zipfile.ZipFile(io.BytesIO(data)).read("content.xml"))
+        styles = {s.get(fodp.q("style:name")): s.find(fodp.q("style:graphic-properties"))
+                  for s in content.iter(fodp.q("style:style"))}
+        page = content.find(".//" + fodp.q("draw:page"))
+        return [{name: measured(styles[shape.get(fodp.q("draw:style-name"))].get(fodp.q(name)) or "") for name in cls.KEPT
+                 if styles[shape.get(fodp.q("draw:style-name"))].get(fodp.q(name)) is not None} for shape in page
+                if shape.get(fodp.q("draw:style-name"))]
+
+    def kept(self, data):
+        """Of each shape's properties as read, those written alike."""
+        return [{name: value for name, value in before.items() if after.get(name) == value}
+                for before, after in zip(self.properties(styled_deck().encode()), self.properties(data))]
+
+    def test_written_as_read(self):
+        self.assertEqual(self.kept(self.written), self.properties(styled_deck().encode()))
+
+    def test_written_anew_once_changed(self):
+        # the box resized, the line widened, the fill recoloured (its text's fitting kept), the flips undone
+        self.assertEqual(self.kept(self.changed),
+                         [{}, {}, {"draw:fit-to-size": "true", "style:shrink-to-fit": "false"},
+                          self.properties(styled_deck().encode())[3], {}])
+
+
 class SavedAgainTest(velmora_support.LiveHandlesTestCase):
     """The flat documents, read by velmora, saved as ODP, read back and saved again: written alike (lengths
     derived from others, as list indents, arrowhead widths and outlines, curves' points and connectors' ends,
     are computed from what reads back)."""
 
     def test_odp_save_read_back_saves_again_alike(self):
-        for name, make in dict(DECKS, drifting=drifting_deck, kinds=kinds_deck).items():
+        for name, make in dict(DECKS, drifting=drifting_deck, kinds=kinds_deck, geometry=kept_geometry_deck,
+                                       styled=styled_deck).items():
             if name in SAVED_AGAIN_WHY:
                 continue
             with self.subTest(name):

@@ -6,6 +6,7 @@ ODP save writes each back where it stood, an FODP save what a flat document
 holds of them; a table's preview goes once the table changes, a notes
 page's thumbnail with its notes page, and a picture added takes a name no
 picture read held."""
+import base64
 import hashlib
 import io
 import unittest
@@ -21,12 +22,16 @@ from velmora import dudeze
 NS = dict(NS, manifest=fodp.MANIFEST)
 PRESENTATION = "application/vnd.oasis.opendocument.presentation"
 CONFIGURATION = "application/vnd.sun.xml.ui.configuration"
-RED, BLUE, PREVIEW = png(4, 4, (200, 30, 30)), png(4, 4, (30, 30, 200)), b"VCLMTF preview of the table"
+RED, BLUE, GREEN = png(4, 4, (200, 30, 30)), png(4, 4, (30, 30, 200)), png(4, 4, (30, 160, 40))
+PREVIEW = b"VCLMTF preview of the table"
 ACCELERATORS = b'<?xml version="1.0" encoding="UTF-8"?><accel:acceleratorlist xmlns:accel="http://openoffice.org/2001/accel"/>'
 # Files beside the parts: path -> (bytes, the media type the manifest lists)
 FILES = {"Configurations2/accelerator/current.xml": (ACCELERATORS, ""),
          "Pictures/10000000Red.png": (RED, "image/png"), "Pictures/1.png": (BLUE, "image/png"),
-         "Pictures/TablePreview1.svm": (PREVIEW, "")}
+         "Pictures/TablePreview1.svm": (PREVIEW, ""), "Pictures/20000000Tile.png": (GREEN, "image/png")}
+# A fill image of the package's picture no shape takes.
+UNUSED_FILL = ('<draw:fill-image draw:name="Tile" xlink:href="Pictures/20000000Tile.png" xlink:type="simple" '
+               'xlink:show="embed" xlink:actuate="onLoad"/>')
 SCRIPTS = ('<office:scripts><office:event-listeners><script:event-listener script:language="ooo:script" '
            'script:event-name="dom:load" xlink:href="vnd.sun.star.script:Standard.Module1.Main?language=Basic&amp;'
            'location=document" xlink:type="simple"/></office:event-listeners></office:scripts>')
@@ -90,7 +95,7 @@ def package():
     """The package of a deck of two pages, their notes pages of no notes, and all it keeps."""
     masters = fodp.MASTER.replace("<office:master-styles>", "<office:master-styles>" + LAYERS + HANDOUT)
     styles = root("document-styles", fodp.FONTS + "<office:styles>%s%s%s</office:styles><office:automatic-styles>"
-                  "%s%s%s</office:automatic-styles>%s" % (fodp.DEFINITIONS, fodp.STYLES, HANDOUT_LAYOUT,
+                  "%s%s%s</office:automatic-styles>%s" % (fodp.DEFINITIONS + UNUSED_FILL, fodp.STYLES, HANDOUT_LAYOUT,
                                                           fodp.PAGE_LAYOUTS, HANDOUT_STYLES, fodp.MASTER_PAGE_STYLE,
                                                           masters))
     content = root("document-content", SCRIPTS + fodp.FONTS + "<office:automatic-styles>%s%s</office:automatic-styles>"
@@ -165,6 +170,8 @@ class PackageKeepingTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(files.get(path), data)
                 self.assertEqual(listed.get(path), kind)
         self.assertEqual(listed.get("Configurations2/"), CONFIGURATION)
+        fills = find(styles, "office:styles/draw:fill-image")
+        self.assertEqual([(f.get(q("draw:name")), f.get(q("xlink:href"))) for f in fills], [("Tile", "Pictures/20000000Tile.png")])
         # each shape on the layer it was read on, a hidden layer's shape hidden
         shapes = list(find(content, ".//draw:page")[0])[:5]
         self.assertEqual([(s.get(q("draw:layer")), s.get(q("draw:display"))) for s in shapes],
@@ -191,6 +198,8 @@ class PackageKeepingTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(len(find(document, "office:master-styles/style:handout-master/draw:page-thumbnail")), 4)
         self.assertEqual(len(find(document, "office:font-face-decls/style:font-face")), 4)
         self.assertEqual(len(find(document, "office:scripts/office:event-listeners/script:event-listener")), 1)
+        self.assertEqual([base64.b64decode(f.findtext("office:binary-data", None, NS))
+                          for f in find(document, "office:styles/draw:fill-image")], [GREEN])
         self.assertEqual(len(find(document, "office:body/office:presentation/draw:page/presentation:notes/"
                                             "draw:page-thumbnail")), 2)
 

@@ -757,7 +757,9 @@ PIE_FRAMES = [("A low pie", (160, 140, 400, 200), chart_xml("pie")),
                   "pieChart>", "doughnutChart>").replace("</c:doughnutChart>", '<c:holeSize val="50"/></c:doughnutChart>')),
               # (LibreOffice moves crowded best-fit labels past the rim apart)
               ("Crowded labels at the top", (160, 140, 300, 300), crowded_pie(0)),
-              ("Crowded labels at the foot", (160, 140, 300, 300), crowded_pie(180))]
+              ("Crowded labels at the foot", (160, 140, 300, 300), crowded_pie(180)),
+              ("Crowded labels, no leader lines", (160, 140, 300, 300), crowded_pie(0).replace(
+                  '<c:showBubbleSize val="0"/></c:dLbls>', '<c:showBubbleSize val="0"/><c:showLeaderLines val="0"/></c:dLbls>', 1))]
 
 
 # The pages of the chart_plots deck: columns under a title and over a legend in frames a user shrinks them to:
@@ -1158,6 +1160,14 @@ class DrawnChartsTest(_DrawnDecks):
                     for word, (u, v) in mine.items():
                         # (velmora's labels past the rim stand up to 5 points nearer the pie, moved or not)
                         self.assertLess(max(abs(u - theirs[word][0]), abs(v - theirs[word][1])), 6 if crowded else 4, word)
+                # the leader lines from the labels moved apart to their slices' rims, in the labels' colour
+                mine, theirs = (sorted((ends for colour, *ends in office_support.page_lines(pdf, page) if colour == "404040"))
+                                for pdf in (os.path.join(self.folder, "pie_frames-velmora.pdf"), self.pdf("pie_frames")))
+                self.assertEqual(len(mine), 2 if crowded and "leader" not in name else 0)
+                self.assertEqual(len(mine), len(theirs))
+                for ends, their_ends in zip(mine, theirs):
+                    for (u, v), (a, b) in zip(ends, their_ends):
+                        self.assertLess(max(abs(u - a), abs(v - b)), 6, (ends, their_ends))
 
     def test_reversed_3d_categories_run_as_libreoffice_draws_them(self):
         # the categories from the far end, the value axis' labels on the wall's side where the first one stands

@@ -1289,6 +1289,7 @@ class PackedMediaTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNe
         data, _ = _packed_media_deck()
         uses = [("ppt/media/", "bytes", lambda deck: [image.binary_data for image in deck.images]),
                 ("ppt/media/", "drawn", lambda deck: deck.dudeze[0].get_thumbnail(0.2, 0.2)),
+                ("ppt/media/", "saved", None),
                 ("ppt/embeddings/", "bytes", lambda deck: deck.dudeze[0].shapes[3].embedded_data.embedded_file_data),
                 ("ppt/embeddings/", "saved", None)]
         for folder, what, use in uses:

@@ -622,6 +622,9 @@ TEST(Package, APlainMarkupScanSeesWhatTheParserSees) {
         {"<?xml version=\"1.1\"?><r/>", false},
         {"", false},
         {"<r>", false},
+        {"<" + std::string(1000, 'n') + "/>", true},
+        {"<" + std::string(1001, 'n') + "/>", false},
+        {"<r a" + std::string(60000, 'n') + "=\"1\"/>", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.markup.substr(0, 80));

@@ -40,6 +40,9 @@
 #include "presentation/export/odp_motion.h"
 #include "presentation/export/odp_notes_styles.h"
 #include "presentation/export/odp_shape_extras.h"
+#include "presentation/export/odp_fill_images.h"
+#include "presentation/export/odp_keep_geometry.h"
+#include "presentation/export/odp_keep_graphic.h"
 #include "presentation/export/odp_write_kinds.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/odp_list_levels.h"
@@ -206,7 +209,7 @@ public:
     }
     std::shared_ptr<gen::GenObject> presentation(const XmlNode& content);
     // What the document holds beside its pages, for a save.
-    const keep::Collected& kept() const { return m_kept; }
+    keep::Collected& kept() { return m_kept; }
     // The definitions read into the model, by element and name.
     const std::set<std::string>& drawn_used() const { return m_drawn_used; }
 
@@ -224,7 +227,8 @@ private:
     Gen place(gen::GenObject& list, const char* type);
     // a skewX of a shape the caller shears (`skew` given) is set there, not warned about
     sh::Frame frame(const XmlNode& node, double* skew = nullptr);
-    void set_frame(gen::GenObject& shape, const sh::Frame& f);
+    // (with the turn `node` gives kept)
+    void set_frame(gen::GenObject& shape, const sh::Frame& f, const XmlNode& node = XmlNode());
     void graphic(const XmlNode& node, gen::GenObject& shape, bool lines);
     void fill(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f, bool shape = false);
     void text(const XmlNode& holder, gen::GenObject& frame, bool outline);
@@ -452,7 +456,8 @@ sh::Frame Reader::frame(const XmlNode& node, double* skew) {
     return f;
 }
 
-void Reader::set_frame(gen::GenObject& shape, const sh::Frame& f) {
+void Reader::set_frame(gen::GenObject& shape, const sh::Frame& f, const XmlNode& node) {
+    note_turn(node, shape);
     try {
         sh::set_frame(shape, f);
     } catch (const DotNetException&) {
@@ -1290,6 +1295,7 @@ void Reader::fontwork(const XmlNode& node, const std::string& warp, const std::s
 void Reader::text_area(const XmlNode& node, const sh::Rect& area, const sh::Frame& f, gen::GenObject& shape) {
     const double inset[] = {area.x, area.y, f.width - area.x - area.width, f.height - area.y - area.height};
     if (std::all_of(std::begin(inset), std::end(inset), [](double v) { return std::fabs(v) < 0.01; })) return;
+    note_text_insets(shape, inset);
     XmlNode props = properties(node, ns::draw, "style-name", "graphic-properties");
     Gen format = sub(*tx::ensure_frame(shape), prop::TextFrameFormat, tx::kTextFrameFormat);
     struct Side {
@@ -1398,7 +1404,7 @@ bool Reader::media_frame(const XmlNode& frame_node, const XmlNode& plugin, gen::
         model::set(*shape, field::Volume, mode);
         if (decibels) ox::kept::note(*shape, kNotedVolume, std::to_string(mode) + " " + std::to_string(std::lround(*decibels)));
     }
-    set_frame(*shape, frame(frame_node));
+    set_frame(*shape, frame(frame_node), frame_node);
     if (std::optional<std::string> n = frame_node.attr("name", ns::draw)) set_text(*shape, prop::Name, *n);
     note_media_params(plugin, *shape);
     return true;
@@ -1454,7 +1460,7 @@ bool Reader::chart(const XmlNode& frame_node, const XmlNode& object, gen::GenObj
     list.add_item(ObjectPtr(made));
     model::renew_shape_id(*made);
     sh::unique_id(*made);
-    set_frame(*made, frame(frame_node));
+    set_frame(*made, frame(frame_node), frame_node);
     if (std::optional<std::string> n = frame_node.attr("name", ns::draw)) set_text(*made, prop::Name, *n);
     return true;
 }
@@ -1545,7 +1551,7 @@ void Reader::object_frame(const XmlNode& frame_node, const XmlNode& object, gen:
     // what the object's element tells beyond its data, for an OpenDocument save
     for (const char* name : {"notify-on-update-of-ranges", "class-id"})
         if (std::optional<std::string> value = object.attr(name, ns::draw)) ox::kept::note(shape, std::string("odf:") + name, *value);
-    set_frame(shape, frame(frame_node));
+    set_frame(shape, frame(frame_node), frame_node);
     if (std::optional<std::string> n = frame_node.attr("name", ns::draw)) set_text(shape, prop::Name, *n);
 }
 
@@ -1580,7 +1586,7 @@ void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObjec
         for (std::size_t i = 0; i < made.size() && i < props->size(); ++i)
             note_optimal_size(*made[i], (*props)[i], props == &column_props ? tb::column_width(*made[i]) : tb::row_height(*made[i]));
     sh::Frame f = frame(frame_node);
-    set_frame(*shape, f);
+    set_frame(*shape, f, frame_node);
     if (std::optional<std::string> name = frame_node.attr("name", ns::draw)) set_text(*shape, prop::Name, *name);
     std::vector<tb::SpanAt> spans;
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -1848,11 +1854,12 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             // mirrored once after turning: turned the other way before
             if (sh::flipped(f.flip_h) != sh::flipped(f.flip_v) && f.rotation != 0) f.rotation = 360 - f.rotation;
         }
-        set_frame(*shape, f);
+        set_frame(*shape, f, node);
         named(*shape);
         graphic(node, *shape, true);
         if (name == "caption") keep_caption(node, *shape);
         note_kind(node, *shape);
+        if (name == "custom-shape") note_geometry(node, *shape);
         if (drawn.fontwork && drawn.warp.empty()) warn("a fontwork shape read as its text");
         const bool worded = node.child(ns::text, "p") || node.child(ns::text, "list");
         if (drawn.fontwork && !worded) {
@@ -1941,7 +1948,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
                 if (cls == "outline" && m_layout_type) placeholder->set(prop::Index, ++m_contents);
                 model::set(*shape, field::Placeholder, ObjectPtr(placeholder));
             }
-            set_frame(*shape, frame(node));
+            set_frame(*shape, frame(node), node);
             named(*shape);
             graphic(node, *shape, true);
             m_masters.frame_style(node, cls, *shape);
@@ -1971,7 +1978,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             sh::Frame f = frame(node);
             const XmlNode props = properties(node, ns::draw, "style-name", "graphic-properties");
             mirror(props, f);
-            set_frame(*shape, f);
+            set_frame(*shape, f, node);
             named(*shape);
             if (props) shadow(props, *shape);
             return;
@@ -2189,6 +2196,8 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
             model::set(*model::objects(list).back(), field::Hidden, true);
         if (list.item_count() > before) {
             keep::shape_layer(*model::objects(list).back(), child.attr("layer", ns::draw));
+            if (std::optional<std::string> style = child.attr("style-name", ns::draw); style && m_chains.automatic(*style))
+                note_graphic_properties(m_chains.own(*style, "graphic-properties"), *model::objects(list).back());
             if (child.attr("text-style-name", ns::draw))
                 ox::kept::note(*model::objects(list).back(), kNotedTextStyle,
                                text_style_note(child, properties(child, ns::draw, "text-style-name", "paragraph-properties"),
@@ -2228,6 +2237,8 @@ void Reader::join_glued() {
                 best = i;
         glue.connector->set(glue.shape_name, ObjectPtr(found->second));
         glue.connector->set(glue.site_name, static_cast<uint64_t>(best));
+        if (glue.point && *glue.point >= 4)
+            note_glue_point(*glue.connector, std::string_view(glue.shape_name) == prop::StartShapeConnectedTo, *glue.point, best);
     }
     m_glues.clear();
     m_by_id.clear();
@@ -2597,6 +2608,9 @@ std::shared_ptr<gen::GenObject> read_package_of(const ox::PackageReader& package
     keep::notes_frames_sized(*out);
     keep::notes_master_read(*out);
     keep::styles_kept(styles ? styles->root() : content.root(), reader.drawn_used(), *out);
+    if (styles)
+        note_package_fill_images(styles->root(), reader.drawn_used(), package, *out,
+                                 [&](const std::string& part, const Bytes& data) { reader.kept().picture(part, data); });
     if (styles) {
         XmlNode styles_root = styles->root();
         reader.kept().finish(content.root(), &styles_root, &package, *out);

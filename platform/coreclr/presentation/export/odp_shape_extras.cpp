@@ -181,9 +181,11 @@ void write_extrusion(ox::XmlWriter& xml, const gen::GenObject& shape) {
 std::string noted_skew(const gen::GenObject& shape) {
     std::optional<double> angle = noted_shear(shape);
     if (!angle) return {};
+    // the shortest of LibreOffice's 15 digits and all 17 that reads back as the angle
     char number[40];
-    std::snprintf(number, sizeof number, "%.17g", *angle);
-    return std::string("skewX(") + number + ") ";
+    std::snprintf(number, sizeof number, "%.15g", *angle);
+    if (std::strtod(number, nullptr) != *angle) std::snprintf(number, sizeof number, "%.17g", *angle);
+    return std::string("skewX (") + number + ") ";
 }
 
 void note_covered_style(gen::GenObject& cell) { ox::kept::note(cell, kNotedCoveredStyle, "1"); }

@@ -42,6 +42,9 @@
 #include "presentation/export/odp_shape_extras.h"
 #include "presentation/export/odp_text_runs.h"
 #include "presentation/export/odp_text_style.h"
+#include "presentation/export/odp_fill_images.h"
+#include "presentation/export/odp_keep_geometry.h"
+#include "presentation/export/odp_keep_graphic.h"
 #include "presentation/export/odp_write_kinds.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/markup_text.h"
@@ -193,6 +196,7 @@ public:
         : m_presentation(presentation), m_form(form), m_kept(presentation), m_kept_styles(presentation) {
         // the kept definitions' names are no new definition's
         m_named_taken = m_kept_styles.definition_names();
+        for (const std::string& name : kept_fill_image_names(presentation)) m_named_taken.insert(name);
     }
 
     Bytes run(const std::vector<int32_t>& numbers);
@@ -230,6 +234,7 @@ private:
     void auto_shape(XmlWriter& xml, gen::GenObject& shape);
     bool caption(XmlWriter& xml, gen::GenObject& shape);
     bool kind(XmlWriter& xml, gen::GenObject& shape);
+    bool kept_enhanced_geometry(XmlWriter& xml, gen::GenObject& shape, const sh::Frame& f);
     void frame_names(XmlWriter& xml, const gen::GenObject& shape);
     void connector(XmlWriter& xml, gen::GenObject& shape);
     void glue_targets(const gen::GenObject& list, int depth);
@@ -303,6 +308,7 @@ private:
         std::string type;
     };
     std::vector<Picture> m_pictures;
+    std::string m_fill_images;  // the kept fill images of the package's pictures
     std::vector<Picture> m_media;  // media files, in Media/
     std::map<std::string, std::size_t> m_picture_by_digest;
     // a chart object: its content, its definitions (for its styles.xml) and the pictures they name, in its folder
@@ -382,7 +388,9 @@ void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const
     double a = turned ? rotation * M_PI / 180 : 0, c = std::cos(a), s = std::sin(a);
     double cx = f.x + f.width / 2, cy = f.y + f.height / 2;
     double tx = cx - (f.width / 2 * c - f.height / 2 * s), ty = cy - (f.width / 2 * s + f.height / 2 * c);
-    xml.attr("draw:transform", skew + (turned ? "rotate (" + number(-a) + ") " : "") + "translate (" + pt(tx) + " " +
+    std::string angle = turned ? kept_turn(shape, -a) : std::string();
+    if (turned && angle.empty()) angle = number(-a);
+    xml.attr("draw:transform", skew + (turned ? "rotate (" + angle + ") " : "") + "translate (" + pt(tx) + " " +
                                    pt(ty) + ")");
 }
 
@@ -755,7 +763,9 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, co
     }
     if (Gen frame = tx::frame_of(shape)) {
         Gen effective = tx::effective_of(*frame, prop::TextFrameFormat, tx::kTextFrameFormat, tx::effective_frame);
-        auto margin = [&](const char* name) { return pt(ox::dml::number_value(*effective, name).value_or(0)); };
+        auto margin = [&](const char* name) {
+            return pt(std::max(0.0, ox::dml::number_value(*effective, name).value_or(0) - kept_text_inset(shape, name)));
+        };
         props += " fo:padding-left=\"" + margin(prop::MarginLeft) + "\" fo:padding-right=\"" + margin(prop::MarginRight) +
                  "\" fo:padding-top=\"" + margin(prop::MarginTop) + "\" fo:padding-bottom=\"" + margin(prop::MarginBottom) +
                  "\"";
@@ -775,7 +785,7 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, co
     }
     props += shadow_properties(shape) + glow_properties(shape);
     // what a read style set of the text and its text did not take, kept as read
-    return m_styles->name("graphic", "gr", "<style:graphic-properties" + props + extra + "/>" +
+    return m_styles->name("graphic", "gr", kept_graphic_properties(shape, props + extra) +
                                                ox::kept::noted(shape, kNotedUnappliedText));
 }
 
@@ -971,7 +981,9 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
     }
     xml.open("draw:custom-shape").attr("draw:style-name", graphic_style(shape, false));
     frame_attributes(xml, shape, turned);
+    if (const std::string points = kept_glue_points(shape); !points.empty()) xml.raw(points);
     if (frame) text_body(xml, *frame);
+    if (kept_enhanced_geometry(xml, shape, f)) return;
     std::string view_box, text_area, path = enhanced_path(shape, f, view_box, text_area);
     xml.open("draw:enhanced-geometry").attr("svg:viewBox", view_box).attr("draw:text-areas", text_area);
     if (std::string glued = glue_points(shape, f, std::round(written(f.width) * 100), std::round(written(f.height) * 100)); !glued.empty())
@@ -996,6 +1008,28 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
     xml.attr("draw:enhanced-path", path);
     xml.close();
     xml.close();
+}
+
+// The enhanced geometry a custom shape was read with, written again while it draws what it drew then (its
+// glue points the writer's where connectors glue to its own sites).
+bool Writer::kept_enhanced_geometry(XmlWriter& xml, gen::GenObject& shape, const sh::Frame& f) {
+    const std::optional<KeptGeometry> kept = kept_geometry(shape);
+    if (!kept) return false;
+    double box[4] = {0, 0, 21600, 21600};
+    for (const auto& [name, value] : kept->attributes)
+        if (name == "svg:viewBox") std::sscanf(value.c_str(), "%lf %lf %lf %lf", &box[0], &box[1], &box[2], &box[3]);
+    // glue points are written from the view box's origin
+    const std::string glued = box[0] == 0 && box[1] == 0 ? glue_points(shape, f, box[2], box[3]) : std::string();
+    xml.open("draw:enhanced-geometry");
+    for (const auto& [name, value] : kept->attributes)
+        if (name != "draw:glue-points" || glued.empty()) xml.attr(name, value);
+    if (!glued.empty()) xml.attr("draw:glue-points", glued);
+    if (sh::flipped(f.flip_h)) xml.attr("draw:mirror-horizontal", "true");
+    if (sh::flipped(f.flip_v)) xml.attr("draw:mirror-vertical", "true");
+    write_extrusion(xml, shape);
+    if (!kept->children.empty()) xml.raw(kept->children);
+    xml.close().close();
+    return true;
 }
 
 namespace {
@@ -1159,7 +1193,9 @@ void Writer::connector(XmlWriter& xml, gen::GenObject& shape) {
     for (const auto& [end, side] : {std::pair{&ends[0], "start"}, std::pair{&ends[1], "end"}})
         if (end->target)
             xml.attr((std::string("draw:") + side + "-shape").c_str(), m_glue_ids.at(end->target.get()))
-                .attr((std::string("draw:") + side + "-glue-point").c_str(), glue_point_of(*end->target, end->site));
+                .attr((std::string("draw:") + side + "-glue-point").c_str(),
+                      kept_glue_point(shape, side == std::string_view("start"), *end->target, end->site)
+                          .value_or(glue_point_of(*end->target, end->site)));
     xml.close();
 }
 
@@ -2528,9 +2564,10 @@ std::string page_layout(double width, double height, const char* name) {
 
 // office:styles, then the head of office:automatic-styles: the page layout and the kept handout's styles.
 std::string Writer::styles_head() const {
-    return "<office:styles>" + m_common + m_kept_styles.definitions() + m_presentation_styles + m_page_layouts +
-           m_kept_styles.page_layouts() + m_kept.handout_layout() + "</office:styles><office:automatic-styles>" +
-           page_layout(m_width, m_height, "PM1") + m_kept_styles.notes_layouts() + m_notes_layout + m_kept.handout_styles();
+    return "<office:styles>" + m_common + m_kept_styles.definitions() + m_fill_images + m_presentation_styles +
+           m_page_layouts + m_kept_styles.page_layouts() + m_kept.handout_layout() +
+           "</office:styles><office:automatic-styles>" + page_layout(m_width, m_height, "PM1") +
+           m_kept_styles.notes_layouts() + m_notes_layout + m_kept.handout_styles();
 }
 
 Bytes Writer::styles() {
@@ -2634,6 +2671,9 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
     for (const MasterPage& each : m_master_pages) master_page(masters, each);
     masters.close();
     m_master_body = masters.fragment();
+    m_fill_images = kept_fill_images(m_presentation, [&](const Bytes& data) {
+        return m_form == Form::flat ? std::string() : m_pictures[picture_index(data)].name;
+    });
 
     if (m_form == Form::flat) {
         std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document");

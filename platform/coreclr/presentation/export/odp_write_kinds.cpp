@@ -54,20 +54,12 @@ std::string guard(const gen::GenObject& shape, bool line, bool sized) {
     char number[64];
     if (line) std::snprintf(number, sizeof number, " %.3f", std::fmod(f.rotation, 360.0)), out += number;
     if (sized) std::snprintf(number, sizeof number, " %.2f %.2f", f.width, f.height), out += number;
-    for (const sh::Outline& outline : sh::geometry_of(shape, 100, 100).outlines) {
-        out += " |" + std::to_string(outline.fill) + (outline.stroked ? "s" : "-");
-        for (const auto& segment : outline.segments) {
-            out += " " + std::to_string(segment.command);
-            for (float v : segment.data) std::snprintf(number, sizeof number, ",%.2f", v), out += number;
-        }
-    }
-    return out;
+    return out + outlines_guard(shape);
 }
 
-// An arc's angles are its frame's own: such an ellipse is kept while its size is as read.
-bool sized_kind(std::string_view local, bool has_attributes) {
-    return has_attributes && (local == "ellipse" || local == "circle");
-}
+// An arc's angles turn about its box's ellipse as drawn at any size (LibreOffice lays them on the circle its
+// box stretches); a circle's arc is kept while its size is as read (it stays a circle).
+bool sized_kind(std::string_view local, bool has_attributes) { return has_attributes && local == "circle"; }
 
 // The corner radius a rounded rectangle draws (points): its adjustment's share of the shorter side.
 std::optional<double> drawn_radius(const gen::GenObject& shape) {
@@ -119,6 +111,19 @@ void note_kind(const ooxml::XmlNode& node, gen::GenObject& shape) {
                            "\n" + kept);
         return;
     }
+}
+
+std::string outlines_guard(const gen::GenObject& shape) {
+    std::string out;
+    char number[64];
+    for (const sh::Outline& outline : sh::geometry_of(shape, 100, 100).outlines) {
+        out += " |" + std::to_string(outline.fill) + (outline.stroked ? "s" : "-");
+        for (const auto& segment : outline.segments) {
+            out += " " + std::to_string(segment.command);
+            for (float v : segment.data) std::snprintf(number, sizeof number, ",%.2f", v), out += number;
+        }
+    }
+    return out;
 }
 
 KeptKind kept_kind(const gen::GenObject& shape) {

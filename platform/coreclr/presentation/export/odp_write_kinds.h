@@ -31,6 +31,9 @@ struct KeptKind {
 // depend on it, been resized).
 KeptKind kept_kind(const gen::GenObject& shape);
 
+// The outlines of a shape's geometry in a box of 100 x 100 points, as a guard of what it draws.
+std::string outlines_guard(const gen::GenObject& shape);
+
 // A line's ends (svg:x1, svg:y1, svg:x2, svg:y2) from its frame and flips, in points.
 std::vector<std::pair<std::string, double>> line_ends(const gen::GenObject& shape);
 

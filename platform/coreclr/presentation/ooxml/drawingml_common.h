@@ -150,7 +150,8 @@ void keep_blip_extensions(const XmlNode& blip, PartSource& source, gen::GenObjec
 // A picture's note of the relationship id its blip was read with: blips
 // that shared one share one again (PartSink::add_media_as()).
 inline constexpr const char* kReadBlipId = "blip/embed";
-void write_blip_extensions(XmlWriter& xml, PartSink& sink, const gen::GenObject* picture, const Bytes& data);
+void write_blip_extensions(XmlWriter& xml, PartSink& sink, const gen::GenObject* picture, const Bytes& data,
+                           const Bytes& packed = {});  // `packed`: the bytes held packed instead
 
 // An effect format (EffectFormat) as a:effectLst, nothing when it holds no
 // effect; read from the a:effectLst element.

@@ -401,14 +401,20 @@ void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObjec
     nullable_attr(xml, "rotWithShape", format, prop::RotateWithShape);
     Gen image = image_of(format);
     const gen::GenObject* stored = image ? image.get() : frame_image;
-    media::Bytes data = stored ? media::binary_data(*stored) : media::Bytes{};
-    if (!data.empty()) {
+    // held packed as read: written with its stream, its kind told by its head
+    media::Bytes packed = stored ? media::packed_data(*stored, prop::BinaryData) : media::Bytes{};
+    media::Bytes data = stored && packed.empty() ? media::binary_data(*stored) : media::Bytes{};
+    if (!data.empty() || !packed.empty()) {
         Gen picture = model::get(format, field::Picture);
         std::string read_id = picture ? kept::noted(*picture, kReadBlipId) : std::string();
-        std::string id = sink.add_media_as(data, media::image_content_type(data), rel::image, read_id);
+        constexpr std::size_t kKindHead = 64;
+        std::string id = packed.empty()
+                             ? sink.add_media_as(data, media::image_content_type(data), rel::image, read_id)
+                             : sink.add_packed_media_as(packed, media::image_content_type(unpack_head(packed, kKindHead)),
+                                                        rel::image, read_id);
         xml.open("a:blip").attr("r:embed", id);
         write_blip_operations(xml, sink, picture.get());
-        write_blip_extensions(xml, sink, picture.get(), data);
+        write_blip_extensions(xml, sink, picture.get(), data, packed);
         xml.close();
     } else if (stored) {
         sink.warn("a picture without stored image bytes dropped");
@@ -444,10 +450,11 @@ void dml::keep_blip_extensions(const XmlNode& blip, PartSource& source, gen::Gen
         kept::keep(picture, "blip/extLst", list.children(), source, stored_key(image, prop::BinaryData));
 }
 
-void dml::write_blip_extensions(XmlWriter& xml, PartSink& sink, const gen::GenObject* picture, const Bytes& data) {
+void dml::write_blip_extensions(XmlWriter& xml, PartSink& sink, const gen::GenObject* picture, const Bytes& data,
+                                const Bytes& packed) {
     // the guard, a pass over the bytes, taken only where extensions were kept
     if (!picture || !kept::holds_any(*picture, "blip/extLst")) return;
-    std::string guard = crc_key(data);
+    std::string guard = packed.empty() ? crc_key(data) : packed_key(packed);
     if (!kept::holds(*picture, "blip/extLst", guard)) return;
     xml.open("a:extLst");
     kept::write(xml, sink, *picture, "blip/extLst", guard);

@@ -123,7 +123,9 @@ void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
     std::string id;
     bool linked = false;
     if (data) {
-        Bytes content = media::stored_bytes(*data, prop::EmbeddedFileData);
+        // held packed as read and relating nothing: written with its stream
+        Bytes packed = model::get(*data, field::KeptParts) ? Bytes{} : media::packed_data(*data, prop::EmbeddedFileData);
+        Bytes content = packed.empty() ? media::stored_bytes(*data, prop::EmbeddedFileData) : Bytes{};
         std::string extension = clean_extension(text_of(*data, prop::EmbeddedFileExtension));
         const char* content_type = ct::ole_object;
         const char* type = rel::ole_object;
@@ -131,9 +133,11 @@ void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
             if (extension == e.extension) content_type = e.content_type, type = rel::package;
         std::string prefix = type == rel::package ? "/ppt/embeddings/package" : "/ppt/embeddings/oleObject";
         // an embedding relating parts of its own goes as read with them
-        Gen kept = kept_embedding(*data, content, extension);
+        Gen kept = packed.empty() ? kept_embedding(*data, content, extension) : nullptr;
         if (kept) id = sink.add_kept(*kept);
-        if (id.empty()) id = sink.add_part(prefix, "." + extension, content_type, type, [&](PartSink&) { return content; });
+        if (id.empty())
+            id = packed.empty() ? sink.add_part(prefix, "." + extension, content_type, type, [&](PartSink&) { return content; })
+                                : sink.add_packed_part(prefix, "." + extension, content_type, type, packed);
     } else if (!link.empty()) {
         id = sink.add_external(rel::ole_object, link);
         linked = true;

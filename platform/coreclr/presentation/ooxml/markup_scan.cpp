@@ -14,7 +14,8 @@ namespace {
 
 constexpr std::size_t kMostBytes = std::size_t{1} << 20;
 constexpr std::size_t kMostDepth = 200;
-constexpr std::size_t kMostAttributes = 64;
+constexpr std::size_t kMostAttributes = 64;  // and as many namespaces a tag
+constexpr std::size_t kLongestName = 1000;   // far below the parser's limit
 constexpr std::size_t kNone = ~std::size_t{0};
 constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
 constexpr std::string_view kXmlnsNamespace = "http://www.w3.org/2000/xmlns/";
@@ -155,7 +156,7 @@ private:
         while (++m_at != m_end && is(*m_at, kName)) {
         }
         out = std::string_view(from, static_cast<std::size_t>(m_at - from));
-        return true;
+        return out.size() <= kLongestName;
     }
     bool qname(QName& out) {
         const char* from = m_at;
@@ -249,6 +250,7 @@ private:
         return std::nullopt;
     }
     bool declare(std::string_view prefix, std::string_view value, std::size_t outer) {
+        if (m_bindings.size() - outer >= kMostAttributes) return false;
         for (std::size_t i = outer; i < m_bindings.size(); ++i)
             if (m_bindings[i].prefix == prefix) return false;  // twice in one tag
         if (!plain_uri(value) || (!prefix.empty() && value.empty())) return false;

@@ -8,13 +8,16 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "standin.h"
@@ -176,6 +179,54 @@ std::string relative_target(std::string_view source, std::string_view target) {
     return out;
 }
 
+// ---------------------------------------------------------------- packed parts
+
+namespace {
+
+// A packed part: a tag, then the part (kWhole) or its header and raw deflate
+// stream (kDeflated). The serial names the entry of the package read it
+// came from, so that what its stream was found to hold is known by it.
+constexpr uint8_t kWhole = 0, kDeflated = 1;
+struct PackedHeader {
+    uint64_t size, max_part_bytes, ratio_from_bytes, max_ratio, serial;
+    uint32_t crc;
+};
+constexpr std::size_t kPackedHead = 1 + sizeof(PackedHeader);
+
+PackedHeader header_of(const Bytes& packed) {
+    PackedHeader head;
+    std::memcpy(&head, packed.data() + 1, sizeof head);
+    return head;
+}
+
+std::atomic<uint64_t> next_serial{1};
+
+// The serials of the packed parts whose streams inflated within their
+// bounds to the size and CRC their headers say, ending where they do.
+struct SoundStreams {
+    std::mutex mutex;
+    std::unordered_set<uint64_t> serials;
+};
+SoundStreams& sound_streams() {
+    static auto* held = new SoundStreams;  // outlives every saving thread
+    return *held;
+}
+
+void found_sound(uint64_t serial) {
+    SoundStreams& sound = sound_streams();
+    std::lock_guard<std::mutex> lock(sound.mutex);
+    if (sound.serials.size() >= (std::size_t{1} << 16)) sound.serials.clear();  // checked again when next written
+    sound.serials.insert(serial);
+}
+
+bool known_sound(uint64_t serial) {
+    SoundStreams& sound = sound_streams();
+    std::lock_guard<std::mutex> lock(sound.mutex);
+    return sound.serials.count(serial) != 0;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- writing
 
 namespace {
@@ -268,6 +319,14 @@ void PackageWriter::add_part(std::string_view part_name, std::string_view conten
     m_names.insert(ascii_lower(part_name));
 }
 
+void PackageWriter::add_packed_part(std::string_view part_name, std::string_view content_type, Bytes packed) {
+    // a part stored whole goes as its bytes
+    if (!packed_deflated(packed) || compressed_already(content_type))
+        return add_part(part_name, content_type, unpack_part(packed));
+    add_part(part_name, content_type, std::move(packed));
+    m_parts.back().packed = true;
+}
+
 void PackageWriter::add_default(std::string_view extension, std::string_view content_type) {
     m_defaults[ascii_lower(extension)] = std::string(content_type);
 }
@@ -341,7 +400,8 @@ Bytes PackageWriter::finish() {
     zipped.push_back({"[Content_Types].xml", types.finish(), false});
     for (const auto& [source, list] : m_relationships)
         zipped.push_back({relationships_part_of(source).substr(1), relationships_xml(list, source), false});
-    for (Part& p : m_parts) zipped.push_back({p.name.substr(1), std::move(p.data), compressed_already(p.content_type)});
+    for (Part& p : m_parts)
+        zipped.push_back({p.name.substr(1), std::move(p.data), compressed_already(p.content_type), p.packed});
     m_parts.clear();
     m_names.clear();
     m_ids.clear();
@@ -380,11 +440,12 @@ void check_readable(const std::vector<ZipEntry>& entries) {
     if (entries.size() > limits.max_entries) unreadable("it holds " + std::to_string(entries.size()) + " parts");
     uint64_t total = 0, elements = 0;
     for (const ZipEntry& entry : entries) {
-        if (entry.data.size() > limits.max_part_bytes)
-            unreadable("the part /" + entry.name + " holds " + std::to_string(entry.data.size()) + " bytes");
-        total += entry.data.size();
+        const uint64_t size = entry.packed ? packed_size(entry.data) : entry.data.size();
+        if (size > limits.max_part_bytes)
+            unreadable("the part /" + entry.name + " holds " + std::to_string(size) + " bytes");
+        total += size;
         if (!is_xml_entry(entry.name)) continue;
-        uint64_t own = elements_of(entry.data);
+        uint64_t own = elements_of(entry.packed ? unpack_part(entry.data) : entry.data);
         if (own > limits.max_part_elements)
             unreadable("the part /" + entry.name + " holds " + std::to_string(own) + " elements");
         elements += own;
@@ -396,6 +457,9 @@ void check_readable(const std::vector<ZipEntry>& entries) {
 // The zip of `entries`, each deflated unless `stored` or past the ratio a
 // reader takes once deflated.
 Bytes zip_of(const std::vector<ZipEntry>& entries);
+// Whether a packed part's stream is known sound, checked now when it is not
+// yet known (a damaged one raises).
+bool checked_sound(const Bytes& packed);
 
 }  // namespace
 
@@ -410,7 +474,19 @@ namespace {
 // with its sizes and CRC, where libzip sets up its own deflate state for each
 // entry at memory level 9 and clears its 128 KB hash table every time.
 struct Deflated {
-    Bytes packed;
+    Bytes own;  // deflated here
+    // the stream written: `own`, or one that outlives the archive (an
+    // earlier entry's, a packed part's)
+    const uint8_t* stream = nullptr;
+    std::size_t length = 0;
+    void hold(Bytes packed) {
+        own = std::move(packed);
+        view(own.data(), own.size());
+    }
+    void view(const uint8_t* at, std::size_t n) {
+        stream = at;
+        length = n;
+    }
     zip_uint64_t size = 0;
     uint32_t crc = 0;
     zip_uint64_t at = 0;
@@ -450,7 +526,7 @@ public:
         const uLong written = stream.total_out;
         deflateReset(&stream);
         if (status != Z_STREAM_END) zip_failed("an entry could not be deflated");
-        out.packed.assign(m_packed.begin(), m_packed.begin() + static_cast<std::ptrdiff_t>(written));
+        out.hold(Bytes(m_packed.begin(), m_packed.begin() + static_cast<std::ptrdiff_t>(written)));
         out.size = data.size();
         out.crc = crc;
     }
@@ -482,8 +558,8 @@ zip_int64_t deflated_source(void* state, void* data, zip_uint64_t length, zip_so
         entry->at = 0;
         return 0;
     case ZIP_SOURCE_READ: {
-        zip_uint64_t n = std::min<zip_uint64_t>(length, entry->packed.size() - entry->at);
-        if (n) std::memcpy(data, entry->packed.data() + entry->at, n);
+        zip_uint64_t n = std::min<zip_uint64_t>(length, entry->length - entry->at);
+        if (n) std::memcpy(data, entry->stream + entry->at, n);
         entry->at += n;
         return static_cast<zip_int64_t>(n);
     }
@@ -495,7 +571,7 @@ zip_int64_t deflated_source(void* state, void* data, zip_uint64_t length, zip_so
         if (!stat) return -1;
         zip_stat_init(stat);
         stat->size = entry->size;
-        stat->comp_size = entry->packed.size();
+        stat->comp_size = entry->length;
         stat->comp_method = ZIP_CM_DEFLATE;
         stat->crc = entry->crc;
         stat->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
@@ -534,44 +610,81 @@ Bytes zip_of(const std::vector<ZipEntry>& entries) {
     // the entries deflated so far by size and CRC: the same bytes again (a
     // chart's workbook that every chart holds alike) take the same stream
     std::unordered_multimap<uint64_t, std::size_t> deflated_by_sum;
+    // Packed entries are written with their streams once these are known
+    // sound, inflated (`inflated`) only where their bytes are compared with
+    // others' of the same size and CRC or must be stored.
+    std::vector<Bytes> inflated(entries.size());
+    std::vector<char> streamed(entries.size());
+    std::unordered_multimap<uint64_t, std::size_t> packed_by_sum;
+    for (std::size_t at = 0; at < entries.size(); ++at)
+        if (entries[at].packed && !entries[at].stored) {
+            const PackedHeader head = header_of(entries[at].data);
+            packed_by_sum.emplace(sum_of(head.crc, head.size), at);
+        }
+    auto content = [&](std::size_t at) -> const Bytes& {
+        if (!entries[at].packed) return entries[at].data;
+        if (inflated[at].empty()) inflated[at] = unpack_part(entries[at].data);
+        return inflated[at];
+    };
     const PackageLimits limits;
     for (std::size_t at = 0; at < entries.size(); ++at) {
         const ZipEntry& entry = entries[at];
         const std::string& name = entry.name;
-        const Bytes& data = entry.data;
         bool store = entry.stored;
+        // checked once: a damaged one raises
+        streamed[at] = entry.packed && !store && checked_sound(entry.data);
         if (!store) {
             Deflated& packed = deflated[at];
-            const uint32_t crc = crc_of(data);
-            const uint64_t sum = (uint64_t{crc} << 32) ^ data.size();
+            const PackedHeader head = streamed[at] ? header_of(entry.data) : PackedHeader{};
+            const uint64_t size = streamed[at] ? head.size : content(at).size();
+            const uint32_t crc = streamed[at] ? head.crc : crc_of(content(at));
+            const uint64_t sum = sum_of(crc, size);
+            auto same = [&](std::size_t other) {
+                if (streamed[at] && streamed[other] && entries[other].data == entry.data) return true;
+                const Bytes& mine = content(at);
+                const Bytes& theirs = content(other);
+                return theirs.size() == mine.size() && std::memcmp(theirs.data(), mine.data(), mine.size()) == 0;
+            };
             auto [first, last] = deflated_by_sum.equal_range(sum);
             for (; first != last; ++first) {
                 const Deflated& earlier = deflated[first->second];
-                const Bytes& same = entries[first->second].data;
-                if (same.size() == data.size() && earlier.crc == crc &&
-                    std::memcmp(same.data(), data.data(), data.size()) == 0) {
-                    packed.packed = earlier.packed;
+                if (earlier.size == size && earlier.crc == crc && same(first->second)) {
+                    packed.view(earlier.stream, earlier.length);
                     packed.size = earlier.size;
                     packed.crc = crc;
                     break;
                 }
             }
             if (first == last) {
-                // bytes a packed part read inflated to: its stream as read
-                if (const Bytes* lent = lent_stream(data, crc)) {
-                    packed.packed = *lent;
-                    packed.size = data.size();
+                const Bytes* lent = nullptr;
+                std::size_t read = entries.size();  // a sound packed entry of these bytes
+                if (streamed[at]) {
+                    read = at;
+                } else if (!(lent = lent_stream(content(at), crc))) {
+                    // bytes a packed part read inflated to: its stream as read
+                    auto [from, to] = packed_by_sum.equal_range(sum);
+                    for (; from != to && read == entries.size(); ++from)
+                        if (same(from->second) && known_sound(header_of(entries[from->second].data).serial))
+                            read = from->second;
+                }
+                if (lent || read < entries.size()) {
+                    if (lent)
+                        packed.view(lent->data(), lent->size());
+                    else
+                        packed.view(entries[read].data.data() + kPackedHead, entries[read].data.size() - kPackedHead);
+                    packed.size = size;
                     packed.crc = crc;
                 } else {
                     if (!deflater) deflater.emplace();
-                    deflater->deflate_into(data, crc, packed);
+                    deflater->deflate_into(content(at), crc, packed);
                 }
                 deflated_by_sum.emplace(sum, at);
             }
             // a reader refuses a large part that expands past its ratio: stored
-            store = data.size() > limits.ratio_from_bytes && data.size() > packed.packed.size() * limits.max_ratio;
-            if (store) packed.packed = Bytes();
+            store = size > limits.ratio_from_bytes && size > packed.length * limits.max_ratio;
+            if (store) packed.view(nullptr, 0);
         }
+        const Bytes& data = store ? content(at) : entry.data;
         zip_source_t* source = nullptr;
         if (store)
             source = zip_source_buffer(archive, data.data(), data.size(), 0);
@@ -626,6 +739,7 @@ struct PackageReader::State {
         std::optional<uint32_t> crc;
         // stored or deflated without encryption: read raw and inflated here
         bool plain = false, deflated = false;
+        mutable uint64_t serial = 0;  // given when it is first packed
     };
     struct Relationships {
         std::vector<Relationship> list;
@@ -745,12 +859,14 @@ struct PartBounds {
 // reset) or as it comes when null, `reserve` bytes taken at once. Every byte
 // counts against `bounds` and the read budget as it comes; the CRC of the
 // bytes goes to `crc`; `ended` (when given) to whether the stream came to
-// its end with no input left over. A damaged stream or a bound passed raises
-// the corrupt-file exception.
+// its end with no input left over; the bytes are returned when `keep`, their
+// count goes to `length` (when given). A
+// damaged stream or a bound passed raises the corrupt-file exception.
 Bytes read_within(z_stream* stream, const Pieces& next, const PartBounds& bounds, std::size_t reserve, uLong& crc,
-                  bool* ended_cleanly = nullptr) {
+                  bool* ended_cleanly = nullptr, bool keep = true, uint64_t* length = nullptr) {
     Bytes out;
-    out.reserve(reserve);
+    if (keep) out.reserve(reserve);
+    uint64_t filled = 0;
     crc = crc32_z(0, nullptr, 0);
     if (stream) stream->avail_in = 0;
     uint8_t chunk[1 << 16];
@@ -779,14 +895,16 @@ Bytes read_within(z_stream* stream, const Pieces& next, const PartBounds& bounds
             ended = n == 0;
         }
         crc = crc32_of(static_cast<uint32_t>(crc), data, n);
-        const uint64_t filled = out.size(), now = filled + n;
+        const uint64_t now = filled + n;
         if (bounds.total) *bounds.total += n;
         if (now > bounds.charged) ReadBudget::charge_bytes(now - std::max(filled, bounds.charged));
         if (now > bounds.max_part_bytes || (bounds.total && *bounds.total > bounds.max_total))
             corrupt_package("a part is too large");
-        out.insert(out.end(), data, data + n);
+        if (keep) out.insert(out.end(), data, data + n);
+        filled = now;
         if (now > bounds.ratio_from_bytes && now > bounds.most) corrupt_package("a part expands too far");
     }
+    if (length) *length = filled;
     return out;
 }
 
@@ -826,19 +944,6 @@ std::optional<Bytes> PackageReader::find_part(std::string_view part_name) const 
     return out;
 }
 
-namespace {
-
-// A packed part: a tag, then the part (kWhole) or its header and raw deflate
-// stream (kDeflated).
-constexpr uint8_t kWhole = 0, kDeflated = 1;
-struct PackedHeader {
-    uint64_t size, max_part_bytes, ratio_from_bytes, max_ratio;
-    uint32_t crc;
-};
-constexpr std::size_t kPackedHead = 1 + sizeof(PackedHeader);
-
-}  // namespace
-
 std::optional<Bytes> PackageReader::find_packed_part(std::string_view part_name) const {
     auto found = m->entries.find(ascii_lower(part_name));
     if (found == m->entries.end()) return std::nullopt;
@@ -850,8 +955,9 @@ std::optional<Bytes> PackageReader::find_packed_part(std::string_view part_name)
     zip_file_t* file = zip_fopen_index(m->archive, entry.index, ZIP_FL_COMPRESSED);
     if (!file) corrupt_package("a part cannot be opened");
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> open(file, zip_fclose);
+    if (!entry.serial) entry.serial = next_serial.fetch_add(1, std::memory_order_relaxed);
     const PackedHeader head{entry.size, m->limits.max_part_bytes, m->limits.ratio_from_bytes, m->limits.max_ratio,
-                            *entry.crc};
+                            entry.serial, *entry.crc};
     Bytes out(kPackedHead + entry.compressed);
     out[0] = kDeflated;
     std::memcpy(out.data() + 1, &head, sizeof head);
@@ -874,15 +980,13 @@ std::string crc_key(const Bytes& data) {
 std::string packed_key(const Bytes& packed) {
     if (packed.size() < kPackedHead || packed[0] != kDeflated)
         return crc_key(packed.empty() ? packed : Bytes(packed.begin() + 1, packed.end()));
-    PackedHeader head;
-    std::memcpy(&head, packed.data() + 1, sizeof head);
+    const PackedHeader head = header_of(packed);
     return "crc:" + std::to_string(head.size) + ":" + std::to_string(head.crc);
 }
 
 uint64_t packed_size(const Bytes& packed) {
     if (!packed_deflated(packed)) return packed.empty() ? 0 : packed.size() - 1;
-    PackedHeader head;
-    std::memcpy(&head, packed.data() + 1, sizeof head);
+    const PackedHeader head = header_of(packed);
     return head.size;
 }
 
@@ -913,12 +1017,14 @@ Bytes pack_whole(Bytes data) {
     return data;
 }
 
-Bytes unpack_part(const Bytes& packed) {
+namespace {
+
+// A packed part's bytes (when `keep`), checked as unpack_part() checks them.
+Bytes inflate_packed(const Bytes& packed, bool keep) {
     if (packed.empty()) corrupt_package("a part's data is damaged");
-    if (packed[0] == kWhole) return Bytes(packed.begin() + 1, packed.end());
+    if (packed[0] == kWhole) return keep ? Bytes(packed.begin() + 1, packed.end()) : Bytes{};
     if (packed[0] != kDeflated || packed.size() < kPackedHead) corrupt_package("a part's data is damaged");
-    PackedHeader head;
-    std::memcpy(&head, packed.data() + 1, sizeof head);
+    const PackedHeader head = header_of(packed);
     const uint64_t compressed = packed.size() - kPackedHead;
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) throw std::bad_alloc();
@@ -932,13 +1038,27 @@ Bytes unpack_part(const Bytes& packed) {
     };
     uLong crc = 0;
     bool ended = false;
+    uint64_t size = 0;
     Bytes out = read_within(&stream, whole, bounds, static_cast<std::size_t>(std::min(head.size, head.max_part_bytes)),
-                            crc, &ended);
+                            crc, &ended, keep, &size);
     if (static_cast<uint32_t>(crc) != head.crc) corrupt_package("a part's data is damaged");
-    if (ended && out.size() == head.size)
-        lend_stream(packed.data() + kPackedHead, static_cast<std::size_t>(compressed), out, head.crc);
+    if (ended && size == head.size) {
+        if (keep) lend_stream(packed.data() + kPackedHead, static_cast<std::size_t>(compressed), out, head.crc);
+        found_sound(head.serial);
+    }
     return out;
 }
+
+bool checked_sound(const Bytes& packed) {
+    if (!packed_deflated(packed)) return false;
+    const uint64_t serial = header_of(packed).serial;
+    if (!known_sound(serial)) inflate_packed(packed, false);
+    return known_sound(serial);
+}
+
+}  // namespace
+
+Bytes unpack_part(const Bytes& packed) { return inflate_packed(packed, true); }
 
 Bytes PackageReader::part(std::string_view part_name) const {
     auto data = find_part(part_name);

@@ -48,6 +48,9 @@ struct ZipEntry {
     std::string name;  // no leading slash
     Bytes data;
     bool stored = false;
+    // `data` is a packed part (PackageReader::find_packed_part()) holding its
+    // bytes deflated, written with its stream as read once that is checked
+    bool packed = false;
 };
 // The zip of `entries` in their order, with fixed times (the same entries
 // give the same bytes), within PackageLimits (InvalidOperationException
@@ -74,6 +77,11 @@ public:
     // A part; its content type goes to [Content_Types].xml as an override
     // unless it is the default of its extension. A part added twice raises.
     void add_part(std::string_view part_name, std::string_view content_type, Bytes data);
+    // A part of the bytes `packed` (find_packed_part()) holds, written with
+    // its stream as read: inflated at the first save that checks it and not
+    // again while the same packed bytes come back (a damaged one raises at
+    // every save).
+    void add_packed_part(std::string_view part_name, std::string_view content_type, Bytes packed);
     void add_default(std::string_view extension, std::string_view content_type);
     bool has_part(std::string_view part_name) const;
 
@@ -99,6 +107,7 @@ private:
         std::string name;
         std::string content_type;
         Bytes data;
+        bool packed = false;
     };
     std::vector<Part> m_parts;
     std::unordered_set<std::string> m_names;  // the parts' lowered names

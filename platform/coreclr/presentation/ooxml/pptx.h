@@ -74,6 +74,12 @@ public:
         (void)read_id;
         return add_media(data, content_type, type);
     }
+    // The same of a medium held packed (find_packed_part()), whose bytes a
+    // package writing it with its stream as read need not inflate.
+    virtual std::string add_packed_media_as(const Bytes& packed, std::string_view content_type, std::string_view type,
+                                            std::string_view read_id) {
+        return add_media_as(unpack_part(packed), content_type, type, read_id);
+    }
     // A new part related from this one, named `prefix` + a number +
     // `extension` ("/ppt/charts/chart", ".xml"); `fill` writes its bytes,
     // given the new part's own sink. The relationship's id.
@@ -86,6 +92,11 @@ public:
                                     const std::function<Bytes(PartSink&)>& fill) {
         (void)read_name;
         return add_part(prefix, extension, content_type, type, fill);
+    }
+    // A new part relating nothing of the bytes `packed` holds (add_packed_media_as()).
+    virtual std::string add_packed_part(std::string_view prefix, std::string_view extension,
+                                        std::string_view content_type, std::string_view type, const Bytes& packed) {
+        return add_part(prefix, extension, content_type, type, [&](PartSink&) { return unpack_part(packed); });
     }
     virtual std::string add_external(std::string_view type, std::string_view target) = 0;
     // A relationship to a page of the document (a hyperlink's slide); empty

@@ -79,13 +79,69 @@ std::vector<Gen> items_of(const Gen& collection) { return collection ? model::ob
 
 // ---------------------------------------------------------------- the package being built
 
+// Parts by their bytes, given as they are or packed (find_packed_part()): a
+// packed part is inflated only to be told from one of its size and CRC.
+class ByContent {
+public:
+    const std::string* find(const Bytes& data) const {
+        if (auto found = m_bytes.find(data); found != m_bytes.end()) return &found->second;
+        auto [first, last] = m_packed_by_size.equal_range(data.size());
+        if (first == last) return nullptr;
+        const std::string key = crc_key(data);
+        for (; first != last; ++first) {
+            const Packed& packed = m_packed[first->second];
+            if (packed.key == key && unpack_part(packed.packed) == data) return &packed.name;
+        }
+        return nullptr;
+    }
+    const std::string* find_packed(const Bytes& packed) const {
+        const uint64_t size = packed_size(packed);
+        const std::string key = packed_key(packed);
+        std::optional<Bytes> data;
+        auto bytes = [&]() -> const Bytes& { return data ? *data : *(data = unpack_part(packed)); };
+        for (auto [first, last] = m_packed_by_size.equal_range(size); first != last; ++first) {
+            const Packed& other = m_packed[first->second];
+            if (other.packed == packed || (other.key == key && unpack_part(other.packed) == bytes())) return &other.name;
+        }
+        for (auto [first, last] = m_bytes_by_size.equal_range(size); first != last; ++first) {
+            auto& [held, print] = first->second;
+            if (print.empty()) print = crc_key(held->first);
+            if (print == key && held->first == bytes()) return &held->second;
+        }
+        return nullptr;
+    }
+    // Each of these bytes' first part is kept.
+    void add(const Bytes& data, std::string name) {
+        if (find(data)) return;
+        auto held = m_bytes.emplace(data, std::move(name)).first;
+        m_bytes_by_size.emplace(data.size(), std::make_pair(held, std::string()));
+    }
+    void add_packed(const Bytes& packed, std::string name) {
+        if (find_packed(packed)) return;
+        m_packed_by_size.emplace(packed_size(packed), m_packed.size());
+        m_packed.push_back({packed, packed_key(packed), std::move(name)});
+    }
+
+private:
+    struct Packed {
+        Bytes packed;
+        std::string key;  // packed_key()
+        std::string name;
+    };
+    std::map<Bytes, std::string> m_bytes;
+    // with their crc_key(), taken when a packed part of their size is looked for
+    mutable std::multimap<uint64_t, std::pair<std::map<Bytes, std::string>::const_iterator, std::string>> m_bytes_by_size;
+    std::vector<Packed> m_packed;
+    std::multimap<uint64_t, std::size_t> m_packed_by_size;
+};
+
 struct Build {
     PackageWriter package;
     bool strict = false;
     parts::Warnings warn;
     std::map<const gen::GenObject*, std::string> page_parts;
     std::map<std::string, std::string> page_names;  // each page's part, by the name kept markup gives it
-    std::map<Bytes, std::string> media;  // content -> its part
+    ByContent media;  // content -> its part
     // a medium's fingerprint -> the parts it was read from, in the order read
     std::map<std::string, std::vector<std::string>> read_media;
     // the sizes of the media read, by the kind of fingerprint read of them
@@ -99,7 +155,7 @@ struct Build {
     // Parts relating nothing, by content type and bytes, that a part kept as
     // read and one the model writes share (an embedding a legacy drawing
     // relates too): those kept, and those the writer made.
-    std::map<std::pair<std::string, Bytes>, std::string> kept_by_content, made_by_content;
+    std::map<std::string, ByContent> kept_by_content, made_by_content;
 
     explicit Build(const Warn& w) : warn(w) {}
 
@@ -134,6 +190,12 @@ struct Build {
         std::string name = read_sizes.count(size) ? read_medium(kept::fingerprint(data)) : std::string();
         if (name.empty() && read_packed_sizes.count(size)) name = read_medium(crc_key(data));  // read packed
         return name;
+    }
+    // The same for the bytes `packed` holds, inflated only where they were read unpacked.
+    std::string read_packed_medium(const Bytes& packed) const {
+        const std::string size = std::to_string(packed_size(packed));
+        if (read_sizes.count(size)) return read_medium(unpack_part(packed));
+        return read_packed_sizes.count(size) ? read_medium(packed_key(packed)) : std::string();
     }
     void note_read_medium(std::string print, std::string name) {
         // "size:hash", or crc_key()'s "crc:size:crc"
@@ -177,19 +239,41 @@ public:
         ++m_related;
         const bool xml = extension == ".xml";
         if (!xml && inner.m_related == 0) {
-            auto key = std::make_pair(std::string(content_type), data);
-            if (auto kept = m_build.kept_by_content.find(key); kept != m_build.kept_by_content.end())
-                return m_build.relate(m_name, kept->second, type);
+            if (const std::string* kept = m_build.kept_by_content[std::string(content_type)].find(data))
+                return m_build.relate(m_name, *kept, type);
             // written as read: under a name it was read from (of each part read of these bytes, one)
             std::string read = m_build.read_medium(data);
             if (!read.empty() && read.rfind(parts::kEmbeddingsFolder, 0) == 0) {
                 name = read;
                 m_build.counts[std::string(prefix)] = counted;  // the number taken for it is free again
             }
-            m_build.made_by_content.emplace(std::move(key), name);
+            m_build.made_by_content[std::string(content_type)].add(data, name);
         }
         if (xml && m_build.strict) data = parts::translate_names(data, true);
         m_build.package.add_part(name, content_type, std::move(data));
+        return m_build.relate(m_name, name, type);
+    }
+
+    std::string add_packed_media_as(const Bytes& packed, std::string_view content_type, std::string_view type,
+                                    std::string_view read_id) override {
+        return related_as(read_id, medium(packed, content_type, true), type);
+    }
+
+    std::string add_packed_part(std::string_view prefix, std::string_view extension, std::string_view content_type,
+                                std::string_view type, const Bytes& packed) override {
+        if (extension == ".xml") return PartSink::add_packed_part(prefix, extension, content_type, type, packed);
+        const int counted = m_build.counts[std::string(prefix)];
+        std::string name = m_build.next_name(prefix, extension);
+        ++m_related;
+        if (const std::string* kept = m_build.kept_by_content[std::string(content_type)].find_packed(packed))
+            return m_build.relate(m_name, *kept, type);
+        std::string read = m_build.read_packed_medium(packed);
+        if (!read.empty() && read.rfind(parts::kEmbeddingsFolder, 0) == 0) {
+            name = read;
+            m_build.counts[std::string(prefix)] = counted;
+        }
+        m_build.made_by_content[std::string(content_type)].add_packed(packed, name);
+        m_build.package.add_packed_part(name, content_type, packed);
         return m_build.relate(m_name, name, type);
     }
 
@@ -242,17 +326,22 @@ private:
         return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
     }
 
-    // The part holding a medium of these bytes, added once per package.
-    std::string medium(const Bytes& data, std::string_view content_type) {
-        auto found = m_build.media.find(data);
-        if (found == m_build.media.end()) {
-            std::string name = m_build.read_medium(data);
-            if (name.empty())
-                name = m_build.next_name("/ppt/media/media", std::string(".") + drawing::extension_for(content_type));
-            m_build.package.add_part(name, content_type.empty() ? "application/octet-stream" : content_type, data);
-            found = m_build.media.emplace(data, name).first;
+    // The part holding a medium of these bytes (held `packed`: those it holds), added once per package.
+    std::string medium(const Bytes& data, std::string_view content_type, bool packed = false) {
+        if (const std::string* found = packed ? m_build.media.find_packed(data) : m_build.media.find(data))
+            return *found;
+        std::string name = packed ? m_build.read_packed_medium(data) : m_build.read_medium(data);
+        if (name.empty())
+            name = m_build.next_name("/ppt/media/media", std::string(".") + drawing::extension_for(content_type));
+        const std::string_view type = content_type.empty() ? "application/octet-stream" : content_type;
+        if (packed) {
+            m_build.package.add_packed_part(name, type, data);
+            m_build.media.add_packed(data, name);
+        } else {
+            m_build.package.add_part(name, type, data);
+            m_build.media.add(data, name);
         }
-        return found->second;
+        return name;
     }
 
     // A relationship to `target` as the part read related it by `read_id`:
@@ -1147,18 +1236,17 @@ void write_kept(Build& build, const gen::GenObject& presentation, const std::str
     sink.add = [&](std::string_view wanted, std::string_view content_type, const Bytes& data, bool relates) {
         const bool medium = wanted.rfind("/ppt/media/", 0) == 0;
         if (medium && !relates)
-            if (auto found = build.media.find(data); found != build.media.end()) return found->second;
+            if (const std::string* found = build.media.find(data)) return *found;
         const bool xml = parts::is_xml_type(content_type);
-        auto key = std::make_pair(std::string(content_type), data);
         if (!xml && !relates)
-            if (auto made = build.made_by_content.find(key); made != build.made_by_content.end()) return made->second;
+            if (const std::string* made = build.made_by_content[std::string(content_type)].find(data)) return *made;
         std::string name = parts::kept_name(
             wanted, [&](std::string_view candidate) { return build.package.has_part(candidate); },
             [&](std::string_view prefix, std::string_view extension) { return build.next_name(prefix, extension); });
         Bytes bytes = build.strict && xml ? parts::translate_names(data, true) : data;
         build.package.add_part(name, content_type, std::move(bytes));
-        if (medium && !relates) build.media.emplace(data, name);
-        if (!xml && !relates) build.kept_by_content.emplace(std::move(key), name);
+        if (medium && !relates) build.media.add(data, name);
+        if (!xml && !relates) build.kept_by_content[std::string(content_type)].add(data, name);
         return name;
     };
     // kept on: markup kept as read relates parts through it as its pages are written

@@ -484,8 +484,9 @@ struct Placed {
     std::string text;
     double x, y, ax, ay;
     // a pie's label past the rim: kOutside (outside end) or kMovable (best fit), its slice's middle (c, s)
+    // and the point of the rim there (rx, ry)
     int past = 0;
-    double c = 0, s = 0;
+    double c = 0, s = 0, rx = 0, ry = 0;
 };
 constexpr int kOutside = 1, kMovable = 2;
 
@@ -616,6 +617,41 @@ void move_apart(cairo_t* cr, const Plot& p, std::vector<Placed>& placed) {
     }
 }
 
+// LibreOffice's leader lines, as its pictures draw them: from each best-fit label past the rim to the rim at its
+// slice's middle, the nearest point of the label's line box (its font's ascent over its descent across its
+// text's advance) to there, a hairline in the label's text colour (whatever line the file sets), none shorter
+// than a hundredth of the chart's diagonal (so none from a label left where it stood); outside-end labels none;
+// none where the labels' showLeaderLines is off.
+constexpr double kLeaderLine = 0.12;  // (on a page; a device pixel on a picture)
+void leader_lines(cairo_t* cr, const Plot& p, const std::vector<Placed>& placed) {
+    if (!p.leader_lines) return;
+    const double shortest = std::hypot(p.width, p.height) / 100;
+    for (const Placed& l : placed) {
+        if (l.past != kMovable) continue;
+        use_style(cr, l.labels->style);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, l.text.c_str(), &e);
+        cairo_font_extents_t f;
+        cairo_font_extents(cr, &f);
+        // the label's ink where label_at draws it, its baseline and pen's start
+        const double left = l.x - e.width * l.ax - e.x_bearing, base = l.y - e.height * l.ay - e.y_bearing;
+        const double x = std::clamp(l.rx, left, left + e.x_advance), y = std::clamp(l.ry, base - f.ascent, base + f.descent);
+        if (!(std::hypot(x - l.rx, y - l.ry) >= shortest)) continue;
+        colour(cr, l.labels->style.colour);
+        cairo_new_path(cr);
+        cairo_move_to(cr, l.rx, l.ry);
+        cairo_line_to(cr, x, y);
+        if (cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE) {
+            double dx = 1, dy = 0;
+            cairo_device_to_user_distance(cr, &dx, &dy);
+            cairo_set_line_width(cr, std::hypot(dx, dy));
+        } else {
+            cairo_set_line_width(cr, kLeaderLine);
+        }
+        cairo_stroke(cr);
+    }
+}
+
 // Whether LibreOffice keeps a best-fit label inside its slice of a pie of radius `r`, by rules found by
 // measuring its pictures: the slice's half-chord at the rim at least 1.25 times the box's width and 0.52 times
 // its height where it fits the pie to the plot, 0.435 of that where it draws the pie so fitted.
@@ -689,7 +725,8 @@ void slice(cairo_t* cr, const Plot& p, std::size_t i, double cx, double cy, doub
     if (doughnut) placed.push_back({&l, text, cx + d * r * c, cy + d * r * s, 0.5, 0.5});
     else if (at(l, Position::OutsideEnd)) {
         const Outside o = outside_alignment(c, s);
-        placed.push_back({&l, text, cx + (r + kOutsideGap) * c, cy + (r + kOutsideGap) * s, o.ax, o.ay, kOutside, c, s});
+        placed.push_back({&l, text, cx + (r + kOutsideGap) * c, cy + (r + kOutsideGap) * s, o.ax, o.ay, kOutside, c, s,
+                          cx + r * c, cy + r * s});
     } else if (!at(l, Position::InsideEnd) && !at(l, Position::Center)) {
         // best fit: inside by the rim, the label (its box's padding included) 4 points within it, as
         // LibreOffice places it
@@ -701,7 +738,8 @@ void slice(cairo_t* cr, const Plot& p, std::size_t i, double cx, double cy, doub
             placed.push_back({&l, text, cx + along * c, cy + along * s, 0.5, 0.5});
         } else {
             const Outside o = outside_alignment(c, s);
-            placed.push_back({&l, text, cx + (r + kOutsideGap) * c, cy + (r + kOutsideGap) * s, o.ax, o.ay, kMovable, c, s});
+            placed.push_back({&l, text, cx + (r + kOutsideGap) * c, cy + (r + kOutsideGap) * s, o.ax, o.ay, kMovable, c,
+                              s, cx + r * c, cy + r * s});
         }
     } else placed.push_back({&l, text, cx + d * r * c, cy + d * r * s, 0.5, 0.5});
 }
@@ -973,7 +1011,10 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
             angle += sweep;
         }
     }
-    if (!doughnut) move_apart(cr, p, placed);
+    if (!doughnut) {
+        move_apart(cr, p, placed);
+        leader_lines(cr, p, placed);
+    }
     for (const Placed& l : placed) label_at(cr, *l.labels, l.text, l.x, l.y, l.ax, l.ay);
 }
 

@@ -127,6 +127,7 @@ struct Plot {
     std::vector<std::vector<bool>> totals;               // waterfall points set as totals
     double first_slice = 0;  // a pie's first slice angle, degrees clockwise from the top
     double hole = 0.5;       // a doughnut's hole, a share of its radius
+    bool leader_lines = true;  // a pie's labels moved off their slices joined to them (its first series')
     std::vector<double> explosion;  // each slice's distance from the centre, a share of the radius
     // the format whose line outlines a point: its own where it sets a line, else its series' (null: none),
     // by series then point

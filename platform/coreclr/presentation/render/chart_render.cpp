@@ -304,6 +304,8 @@ Plot read_plot(const gs::GenObject& chart_object) {
         Gen labels = model::get(*series, field::Labels);
         p.labels.push_back(labels_of(labels ? model::get(*labels, field::DefaultDataLabelFormat) : nullptr,
                                      text_style(TextRole::labels)));
+        if (Gen format = labels && p.labels.size() == 1 ? model::get(*labels, field::DefaultDataLabelFormat) : nullptr)
+            p.leader_lines = ch::flag(*format, prop::ShowLeaderLines, true);
         p.point_labels.emplace_back();
         p.label_cells.push_back(label_cells(*data, *series));
         p.formats.push_back(text_of(*series, xy ? prop::NumberFormatOfYValues : prop::NumberFormatOfValues));

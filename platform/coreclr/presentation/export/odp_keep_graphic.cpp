@@ -1,0 +1,155 @@
+// Shapes' graphic style properties kept in LibreOffice's form.
+#include "presentation/export/odp_keep_graphic.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "gen_model_keys.h"
+#include "presentation/export/markup_text.h"
+#include "presentation/export/odp_common.h"
+#include "presentation/fill/fill_model.h"
+#include "presentation/lines/line_model.h"
+#include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/kept_xml.h"
+#include "presentation/shapes/shape_placement.h"
+#include "presentation/text/text_effective.h"
+#include "presentation/text/text_model.h"
+
+namespace velmora::standin::presentation::odf {
+
+namespace {
+
+namespace ox = velmora::standin::ooxml;
+namespace prop = velmora::standin::prop;
+namespace sh = velmora::standin::shapes;
+namespace tx = velmora::standin::text;
+using ox::kept::kField;
+using ox::kept::kRecord;
+
+// Records: each kept attribute as its group, qualified name and value.
+constexpr const char* kNotedGraphic = "odf/graphic-properties";
+// Each group's guard, by group.
+constexpr const char* kNotedGraphicGuards = "odf/graphic-guards";
+
+enum Group { kText, kLine, kFill, kFrame, kGroups };
+
+struct Kept {
+    const char* name;
+    Group group;
+};
+const Kept kKept[] = {
+    {"fo:min-height", kText},           {"fo:min-width", kText},
+    {"fo:max-height", kText},           {"fo:max-width", kText},
+    {"draw:auto-grow-height", kText},   {"draw:auto-grow-width", kText},
+    {"draw:fit-to-size", kText},        {"style:shrink-to-fit", kText},
+    {"draw:textarea-horizontal-align", kText},
+    {"draw:marker-start-width", kLine}, {"draw:marker-end-width", kLine},
+    {"draw:marker-start-center", kLine}, {"draw:marker-end-center", kLine},
+    {"draw:opacity", kFill},            {"draw:tile-repeat-offset", kFill},
+    {"draw:fill-image-ref-point", kFill}, {"draw:fill-image-ref-point-x", kFill},
+    {"draw:fill-image-ref-point-y", kFill},
+    {"style:mirror", kFrame},
+};
+
+std::string colour(const fill::Argb& c) {
+    char text[24];
+    std::snprintf(text, sizeof text, " %02x%02x%02x%02x", c.a, c.r, c.g, c.b);
+    return text;
+}
+
+std::string numbers(std::initializer_list<double> values) {
+    std::string out;
+    char text[32];
+    for (double v : values) std::snprintf(text, sizeof text, " %.4f", v), out += text;
+    return out;
+}
+
+std::string fill_guard(const fill::Fill& f) {
+    std::string out = std::to_string(static_cast<int>(f.kind)) + colour(f.colour);
+    for (const fill::Stop& stop : f.stops) out += numbers({stop.position}) + colour(stop.colour);
+    char picture[32];
+    std::snprintf(picture, sizeof picture, " %p", static_cast<const void*>(f.picture.get()));
+    return out + numbers({f.angle, f.crop_left, f.crop_top, f.crop_right, f.crop_bottom, f.stretch_left,
+                          f.stretch_top, f.stretch_right, f.stretch_bottom, f.tile_sx, f.tile_sy, f.tile_tx, f.tile_ty,
+                          f.tile_offset}) +
+           " " + std::to_string(f.gradient_shape) + " " + std::to_string(f.pattern.value_or(-1)) + colour(f.fore) +
+           colour(f.back) + picture + (f.tile ? " t" : " -") + std::to_string(f.tile_column) +
+           std::to_string(f.tile_row) + (f.tile_offset_columns ? "c" : "r");
+}
+
+// What the shape holds of each group.
+std::string guard(const gen::GenObject& shape, Group group) {
+    const sh::Frame f = sh::frame_of(shape);
+    switch (group) {
+        case kText: {
+            std::string out = numbers({f.width, f.height});
+            const auto frame = tx::frame_of(shape);
+            if (!frame) return out + " none";
+            const auto effective = tx::effective_of(*frame, prop::TextFrameFormat, tx::kTextFrameFormat, tx::effective_frame);
+            if (!effective) return out;
+            for (const char* name : {prop::AutofitType, prop::AnchoringType, prop::TextVerticalType})
+                out += " " + std::to_string(ox::dml::int_value(*effective, name).value_or(-1));
+            return out + " " + std::to_string(ox::dml::int_value(*effective, prop::WrapText).value_or(-1));
+        }
+        case kLine: {
+            const lines::Line l = lines::shape_line(shape);
+            return numbers({l.width}) + " " + std::to_string(l.fill_type) + " " + std::to_string(l.begin_style) + " " +
+                   std::to_string(l.end_style) + " " + std::to_string(l.begin_width) + " " + std::to_string(l.end_width) +
+                   " " + std::to_string(l.begin_length) + " " + std::to_string(l.end_length);
+        }
+        case kFill: return fill_guard(fill::shape_fill(shape));
+        default: return std::string(sh::flipped(f.flip_h) ? "h" : "-") + (sh::flipped(f.flip_v) ? "v" : "-");
+    }
+}
+
+std::string guards(const gen::GenObject& shape) {
+    std::string out;
+    for (int group = 0; group < kGroups; ++group) ox::kept::add_record(out, guard(shape, static_cast<Group>(group)));
+    return out;
+}
+
+}  // namespace
+
+void note_graphic_properties(const ooxml::XmlNode& props, gen::GenObject& shape) {
+    std::string out;
+    for (const ox::XmlNode::Attribute& a : props ? props.attributes() : std::vector<ox::XmlNode::Attribute>{}) {
+        const char* prefix = prefix_of(a.ns_uri);
+        if (!prefix) continue;
+        const std::string name = std::string(prefix) + ":" + a.local;
+        for (const Kept& kept : kKept)
+            if (name == kept.name) ox::kept::add_record(out, ox::kept::record({std::to_string(kept.group), name, a.value}));
+    }
+    if (out.empty()) return;
+    ox::kept::note(shape, kNotedGraphic, out);
+    ox::kept::note(shape, kNotedGraphicGuards, guards(shape));
+}
+
+std::string kept_graphic_properties(const gen::GenObject& shape, const std::string& attributes) {
+    std::string props = attributes;
+    const std::string noted = ox::kept::noted(shape, kNotedGraphic);
+    if (!noted.empty()) {
+        const std::vector<std::string> read = split(ox::kept::noted(shape, kNotedGraphicGuards), kRecord);
+        for (const std::string& record : split(noted, kRecord)) {
+            const std::vector<std::string> fields = split(record, kField);
+            if (fields.size() != 3) continue;
+            const int group = std::atoi(fields[0].c_str());
+            if (group < 0 || group >= kGroups || static_cast<std::size_t>(group) >= read.size() ||
+                read[group] != guard(shape, static_cast<Group>(group)))
+                continue;
+            // the writer's value replaced, else the attribute added
+            const std::string value = exporting::escaped(fields[2]);
+            const std::string start = " " + fields[1] + "=\"";
+            const std::size_t at = props.find(start);
+            if (at == std::string::npos) {
+                props += start + value + "\"";
+                continue;
+            }
+            const std::size_t from = at + start.size(), end = props.find('"', from);
+            if (end != std::string::npos) props.replace(from, end - from, value);
+        }
+    }
+    return "<style:graphic-properties" + props + "/>";
+}
+
+}  // namespace velmora::standin::presentation::odf

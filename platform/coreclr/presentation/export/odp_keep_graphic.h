@@ -1,0 +1,23 @@
+// What a shape's automatic graphic style gives in LibreOffice's form that
+// the ODP writer writes otherwise or not at all: its text's least and most
+// sizes, growing and fitting and horizontal alignment, its arrowheads'
+// widths and centring, its fill's opacity, tile offset and reference
+// points, a picture's mirroring. The reader notes them with what the shape holds of
+// each (its text frame, line, fill, flips); an ODP save writes each as
+// read while the shape holds what it held.
+#pragma once
+
+#include <string>
+
+#include "gen/shim_support.h"
+#include "presentation/ooxml/xml.h"
+
+namespace velmora::standin::presentation::odf {
+
+// Notes what the style's own style:graphic-properties `props` give, once the shape is read.
+void note_graphic_properties(const ooxml::XmlNode& props, gen::GenObject& shape);
+// The style:graphic-properties of the writer's `attributes` (each
+// ` name="value"`) with those kept set as read.
+std::string kept_graphic_properties(const gen::GenObject& shape, const std::string& attributes);
+
+}  // namespace velmora::standin::presentation::odf
