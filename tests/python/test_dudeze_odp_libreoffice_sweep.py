@@ -1154,9 +1154,10 @@ class KeptGraphicPropertiesTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(self.kept(self.written), self.properties(styled_deck().encode()))
 
     def test_written_anew_once_changed(self):
-        # the box resized, the line widened, the fill recoloured (its text's fitting kept), the flips undone
+        # the box resized (its words unwrapped still: it grows to their width), the line widened, the fill
+        # recoloured (its text's fitting kept), the flips undone
         self.assertEqual(self.kept(self.changed),
-                         [{}, {}, {"draw:fit-to-size": "true", "style:shrink-to-fit": "false"},
+                         [{"draw:auto-grow-width": "true"}, {}, {"draw:fit-to-size": "true", "style:shrink-to-fit": "false"},
                           self.properties(styled_deck().encode())[3], {}])
 
 
