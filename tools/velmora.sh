@@ -57,6 +57,7 @@ install_missing() {
   # Packages (PPTX, XPS): zip archives through libzip, their parts through libxml2.
   pkg-config --exists libzip 2>/dev/null || need+=(libzip-dev)
   pkg-config --exists libxml-2.0 2>/dev/null || need+=(libxml2-dev)
+  pkg-config --exists libdeflate 2>/dev/null || need+=(libdeflate-dev)
   # Encrypted PDF exports: qpdf rewrites cairo's documents.
   pkg-config --exists libqpdf 2>/dev/null || need+=(libqpdf-dev)
   # The XPS export's tests render its pages with an independent reader.

@@ -392,7 +392,8 @@ class OpenDocumentChartsTest(velmora_support.LiveHandlesTestCase):
         cases = [
             (lambda c: setattr(c.chart_data.series[0].labels.default_data_label_format, "position",
                                dudeze.charts.LegendDataLabelPosition.INSIDE_END), "a chart's data labels are not written"),
-            (lambda c: setattr(c.axes.vertical_axis, "number_format", "0.0"), "a chart's axis settings are not written"),
+            (lambda c: setattr(c.axes.vertical_axis, "major_tick_mark", dudeze.charts.TickMarkType.CROSS),
+             "a chart's axis settings are not written"),
             (lambda c: setattr(c.legend.text_format.portion_format, "font_height", 9.0), "a chart's text formats are not written"),
             (lambda c: c.chart_data.series[0].trend_lines.add(dudeze.charts.TrendlineType.LINEAR),
              "a chart's trend lines and error bars are not written"),

@@ -105,8 +105,49 @@ FORMS = {
 }
 
 
+NUMBER = "urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0"
+# data styles a chart's axes and labels name: grouped with a decimal, a percentage, a currency, a date
+DATA_STYLES = (
+    '<number:number-style style:name="N1"><number:number number:decimal-places="1" number:min-decimal-places="1" '
+    'number:min-integer-digits="1" number:grouping="true"/></number:number-style>'
+    '<number:percentage-style style:name="N2"><number:number number:decimal-places="2" number:min-decimal-places="2" '
+    'number:min-integer-digits="1"/><number:text>%</number:text></number:percentage-style>'
+    '<number:currency-style style:name="N3"><number:currency-symbol number:language="en" number:country="US">$'
+    '</number:currency-symbol><number:number number:decimal-places="2" number:min-decimal-places="2" '
+    'number:min-integer-digits="1" number:grouping="true"/></number:currency-style>'
+    '<number:date-style style:name="N4"><number:year number:style="long"/><number:text>-</number:text>'
+    '<number:month number:style="long"/><number:text>-</number:text><number:day number:style="long"/>'
+    '</number:date-style>')
+
+
+def numbered(value_axis, labels=None, linked="false"):
+    """A page of bars whose value axis shows data style `value_axis`, the first series' labels `labels`."""
+    def style(name, data_style, chart):
+        return fodp.chart_style(name, chart=chart + ' chart:link-data-style-to-source="%s"' % linked).replace(
+            'style:family="chart"', 'style:family="chart" style:data-style-name="%s"' % data_style)
+    styles = DATA_STYLES + style("y", value_axis, 'chart:display-label="true"')
+    first = series("$B$2:.$B$5", "$B$1")
+    if labels:
+        styles += style("s", labels, 'chart:data-label-number="value"')
+        first = first.replace("<chart:series", '<chart:series chart:style-name="s"')
+    chart = form("bar", styles=styles, plot=axes().replace('chart:name="primary-y"', 'chart:name="primary-y" chart:style-name="y"')
+                 + first + series("$C$2:.$C$5", "$C$1"))
+    return chart.replace("<office:document ", '<office:document xmlns:number="%s" ' % NUMBER, 1)
+
+
+# {name: the page's chart} of charts whose axes and labels show numbers in formats of their own
+NUMBERED = {
+    "axis-grouped-decimal": numbered("N1"),
+    "axis-percent-labels-currency": numbered("N2", labels="N3"),
+    "axis-currency": numbered("N3"),
+    "axis-date": numbered("N4"),
+    "axis-linked-to-its-source": numbered("N2", linked="true"),
+}
+
+
 def document():
-    return fodp.document([fodp.page(n, chart) for n, chart in enumerate(FORMS.values(), 1)], fodp.page_style())
+    return fodp.document([fodp.page(n, chart) for n, chart in enumerate(list(FORMS.values()) + list(NUMBERED.values()), 1)],
+                         fodp.page_style())
 
 
 def charts_of(data):
@@ -149,6 +190,22 @@ def second_axes_of(markup):
     return sorted(out)
 
 
+def number_formats_of(data):
+    """[(the value axis' number format, its first series labels')] of each chart of the PPTX package `data`, each
+    as its code and whether it follows its source's."""
+    with zipfile.ZipFile(io.BytesIO(data)) as package:
+        names = sorted((n for n in package.namelist() if re.fullmatch(r"ppt/charts/chart\d+\.xml", n)),
+                       key=lambda n: int(re.search(r"\d+", n).group()))
+        out = []
+        for name in names:
+            markup = package.read(name).decode()
+            axis = re.search(r"<c:valAx>.*?</c:valAx>", markup, re.S)
+            labels = re.search(r"<c:ser>.*?<c:dLbls>(.*?)</c:dLbls>", markup, re.S)
+            out.append(tuple(re.findall(r'<c:numFmt formatCode="([^"]*)" sourceLinked="(\d)"', held.group(0))[:1]
+                             if held else [] for held in (axis, labels)))
+        return out
+
+
 def velmora_pptx(source):
     out = io.BytesIO()
     with dudeze.Presentation(io.BytesIO(source) if isinstance(source, bytes) else source) as deck:
@@ -166,14 +223,27 @@ class ChartFormsReadAsLibreOfficeTest(velmora_support.LiveHandlesTestCase):
         sources = [os.path.join(folder, "forms.fodp")]
         with open(sources[0], "w", encoding="utf-8") as out:
             out.write(document())
+        # velmora's ODP save of the forms, the first numbered chart's value axis given a format of its own
+        changed = os.path.join(folder, "changed.odp")
+        with dudeze.Presentation(sources[0]) as deck:
+            deck.dudeze[len(FORMS)].shapes[0].axes.vertical_axis.number_format = "0.0%"
+            deck.save(changed, export.SaveFormat.ODP)
+            del deck
         if os.path.exists(FRESHES):
             sources.append(shutil.copy(FRESHES, os.path.join(folder, "freshes.otp")))
-        converted = office_support.convert(*sources, to="pptx", folder=folder)
+        converted = office_support.convert(*sources, changed, to="pptx", folder=folder)
+        with open(converted.pop(), "rb") as held:
+            cls.changed_number_formats = number_formats_of(held.read())[-len(NUMBERED):]
         cls.pairs = {}
         for source, pptx in zip(sources, converted):
             with open(pptx, "rb") as held:
-                cls.pairs[os.path.basename(source)] = (charts_of(held.read()), charts_of(velmora_pptx(source)))
-        cls.odp_saved = charts_of(velmora_pptx(fodp.saved_as_odp(sources[0])))
+                theirs, ours = held.read(), velmora_pptx(source)
+            cls.pairs[os.path.basename(source)] = (charts_of(theirs), charts_of(ours))
+            if source == sources[0]:
+                cls.number_formats = (number_formats_of(theirs)[-len(NUMBERED):], number_formats_of(ours)[-len(NUMBERED):])
+        resaved = velmora_pptx(fodp.saved_as_odp(sources[0]))
+        cls.odp_saved = charts_of(resaved)
+        cls.odp_saved_number_formats = number_formats_of(resaved)[-len(NUMBERED):]
 
     def assert_charts_alike(self, source, names):
         theirs, ours = self.pairs[source]
@@ -186,7 +256,16 @@ class ChartFormsReadAsLibreOfficeTest(velmora_support.LiveHandlesTestCase):
                     self.assertEqual(mine, held, "series %d" % k)
 
     def test_each_form_read_as_libreoffice_exports_it(self):
-        self.assert_charts_alike("forms.fodp", list(FORMS))
+        self.assert_charts_alike("forms.fodp", list(FORMS) + list(NUMBERED))
+
+    def test_number_formats_read_as_libreoffice_exports_them(self):
+        theirs, ours = self.number_formats
+        for name, their, our in zip(NUMBERED, theirs, ours):
+            with self.subTest(name):
+                self.assertEqual(our, their)
+        self.assertEqual(self.odp_saved_number_formats, ours)
+        # LibreOffice reads velmora's ODP save as it read the original, but for the format set through the API
+        self.assertEqual(self.changed_number_formats, [([("0.0%", "0")], [])] + theirs[1:])
 
     def test_odp_save_holds_the_same_charts(self):
         self.assertEqual(self.odp_saved, self.pairs["forms.fodp"][1])
@@ -194,6 +273,27 @@ class ChartFormsReadAsLibreOfficeTest(velmora_support.LiveHandlesTestCase):
     @unittest.skipUnless(os.path.exists(FRESHES), "LibreOffice's Freshes template is not installed")
     def test_freshes_charts_read_as_libreoffice_exports_them(self):
         self.assert_charts_alike("freshes.otp", ["sales columns", "users lines"])
+
+
+
+class NumberFormatsKeptTest(velmora_support.LiveHandlesTestCase):
+    # format codes an ODP save writes as data styles and reads back alike
+    CODES = ["0", "#,##0.0", "0.00%", "0.0E+00", "[$$-409]#,##0.00", "[$\u20ac-407]#,##0", "yyyy\\-mm\\-dd",
+             "mm/dd/yyyy", "d mmm yy", "dddd", "hh:mm:ss", "h:mm AM/PM", '0.0" kg"']
+
+    def test_axis_number_formats_kept_through_an_odp_save(self):
+        source = document().encode()
+        with dudeze.Presentation(io.BytesIO(source)) as deck:
+            for code, slide in zip(self.CODES, list(deck.dudeze)[len(FORMS):] * 3):
+                axis = slide.shapes[0].axes.vertical_axis
+                axis.number_format, axis.is_number_format_linked_to_source = code, False
+                out = io.BytesIO()
+                deck.save(out, export.SaveFormat.ODP)
+                with dudeze.Presentation(io.BytesIO(out.getvalue())) as again:
+                    held = again.dudeze[slide.slide_number - 1].shapes[0].axes.vertical_axis
+                    self.assertEqual((held.number_format, held.is_number_format_linked_to_source), (code, False), code)
+                    del again
+            del deck
 
 
 if __name__ == "__main__":

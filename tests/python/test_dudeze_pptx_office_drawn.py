@@ -974,14 +974,27 @@ def _top_gridline(picture, scale, frame):
 def _first_stick(picture, scale, colour):
     """The first category's high-low line and close tick of a stock chart in `chart_frame`'s frame, by the pixels
     near `colour` (hex): the line's width a few points under the tick, and the tick's ends (points)."""
-    width, _, data = picture
-    wanted = bytes.fromhex(colour)
-    def near(x, y):
-        return all(abs(a - b) < 60 for a, b in zip(data[(y * width + x) * 3:(y * width + x) * 3 + 3], wanted))
-    xs = range(100 * scale, 230 * scale)
-    rows = {y: [x for x in xs if near(x, y)] for y in range(140 * scale, 500 * scale)}
+    rows = {y: [] for y in range(140 * scale, 500 * scale)}
+    for x, y in _near_pixels(picture, scale, (100, 140, 230, 500), colour):
+        rows[y].append(x)
     tick = max(rows, key=lambda y: len(rows[y]))
     return len(rows[tick + 5 * scale]) / scale, min(rows[tick]) / scale, max(rows[tick]) / scale
+
+
+def _legend_key(picture, scale, colour):
+    """The box (points) of the pixels near `colour` (hex) in the legend's row under a plot in `chart_frame`'s frame."""
+    found = _near_pixels(picture, scale, (200, 465, 500, 510), colour)
+    return min(x for x, _ in found) / scale, max(x for x, _ in found) / scale, \
+        min(y for _, y in found) / scale, max(y for _, y in found) / scale
+
+
+def _near_pixels(picture, scale, region, colour):
+    """The pixels of `region` (points) of a picture drawn at `scale` within 60 of `colour` (hex) in each channel."""
+    width, _, data = picture
+    wanted = bytes.fromhex(colour)
+    x0, y0, x1, y1 = (int(v * scale) for v in region)
+    return [(x, y) for y in range(y0, y1) for x in range(x0, x1)
+            if all(abs(a - b) < 60 for a, b in zip(data[(y * width + x) * 3:(y * width + x) * 3 + 3], wanted))]
 
 
 def _colour_pixels(picture, scale, region, within):
@@ -1216,17 +1229,21 @@ class DrawnChartsTest(_DrawnDecks):
 
     def test_high_low_lines_are_drawn_as_libreoffice_draws_them(self):
         # a stock chart without up-down bars: each category's high-low line and its close's tick in the lines' own
-        # colour and width, the tick as long
+        # colour and width, the tick as long; the legend's key of them so (where their colour is not the text's)
         scale = 4
         deck = loaded(self.packages["chart_plots"][0])
         for page, (name, _, colour) in enumerate(HIGH_LOWS, len(PLOT_FRAMES) + 1):
             with self.subTest(name):
-                mine = _first_stick(office_support.thumbnail_pixels(deck.dudeze[page - 1], scale), scale, colour)
-                theirs = _first_stick(office_support.page_pixels(self.pdf("chart_plots"), page, 72 * scale), scale,
-                                      colour)
+                pictures = (office_support.thumbnail_pixels(deck.dudeze[page - 1], scale),
+                            office_support.page_pixels(self.pdf("chart_plots"), page, 72 * scale))
+                mine, theirs = (_first_stick(picture, scale, colour) for picture in pictures)
                 self.assertGreater(theirs[0], 0.5)
                 for got, wanted in zip(mine, theirs):
                     self.assertLess(abs(got - wanted), 0.75, (mine, theirs))
+                if colour != "404040":
+                    mine, theirs = (_legend_key(picture, scale, colour) for picture in pictures)
+                    for got, wanted in zip(mine, theirs):
+                        self.assertLess(abs(got - wanted), 1.5, (mine, theirs))
 
     def test_markers_take_libreoffices_automatic_symbols(self):
         # the series' symbols in LibreOffice's order, from the square for lines and radars and from the diamond

@@ -19,6 +19,8 @@
 #include "presentation/ooxml/chart_options.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/odp_fields.h"
+#include "presentation/export/odp_number_format.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/odp_read_masters.h"
 #include "presentation/ooxml/drawingml_common.h"
@@ -213,7 +215,8 @@ const LegendAt kLegend[] = {{en::LegendPositionType::Bottom, "bottom"}, {en::Leg
                             {en::LegendPositionType::TopRight, "top-end"}};
 
 // A chart style: its chart and graphic properties, each given as "name=value;name=value".
-void chart_style(XmlWriter& xml, const std::string& name, const std::string& chart_props, const std::string& graphic_props) {
+void chart_style(XmlWriter& xml, const std::string& name, const std::string& chart_props, const std::string& graphic_props,
+                 const std::string& data_style = {}) {
     auto properties = [&](const char* element, const std::string& list) {
         if (list.empty()) return;
         xml.open(element);
@@ -226,9 +229,21 @@ void chart_style(XmlWriter& xml, const std::string& name, const std::string& cha
         xml.close();
     };
     xml.open("style:style").attr("style:name", name).attr("style:family", "chart");
+    if (!data_style.empty()) xml.attr("style:data-style-name", data_style);
     properties("style:chart-properties", chart_props);
     properties("style:graphic-properties", graphic_props);
     xml.close();
+}
+
+// A part's own number format (an axis', a label format's) as a data style named `name` written beside its style:
+// the style's name (empty: none) and the chart properties that unlink it from its source.
+std::string number_style(XmlWriter& xml, const gen::GenObject* part, const std::string& name, std::string& props) {
+    if (!part || !part->has(prop::NumberFormat)) return {};
+    std::string markup = data_style_of(utf16_to_utf8(model::get(*part, field::NumberFormat)), name);
+    if (markup.empty()) return {};
+    xml.raw(markup);
+    if (!model::get(*part, field::IsNumberFormatLinkedToSource)) props += std::string(props.empty() ? "" : ";") + "chart:link-data-style-to-source=false";
+    return name;
 }
 
 // A series' colour: its format's solid fill, else the theme's accent of its place.
@@ -340,6 +355,8 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
                              prop::TickLabelPosition})
         unwritten.axis_kept.push_back(flag);
     for (const LabelShown& l : kLabelShown) unwritten.label_kept.push_back(l.property);
+    for (std::vector<std::string_view>* kept : {&unwritten.axis_kept, &unwritten.label_kept})
+        kept->insert(kept->end(), {prop::NumberFormat, prop::IsNumberFormatLinkedToSource});
     ox::charts::warn_unwritten(chart, unwritten, warn);
 
     // the fills the chart area, the wall, series and points set of their own, before the definitions they name
@@ -362,7 +379,7 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
 
     xml.open(root);
     for (const Namespace& n : kNamespaces) xml.attr(std::string("xmlns:") + n.prefix, n.uri);
-    xml.attr("xmlns:chart", kChartNs).attr("xmlns:dr3d", kDr3dNs).attr("office:version", "1.3");
+    xml.attr("xmlns:chart", kChartNs).attr("xmlns:dr3d", kDr3dNs).attr("xmlns:number", kNumberNamespace).attr("office:version", "1.3");
     if (flat) xml.attr("office:mimetype", ox::ct::odc);
     if (!definitions.empty()) xml.open("office:styles").raw(definitions).close();
     xml.open("office:automatic-styles");
@@ -414,7 +431,8 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
         if (held && ox::dml::bool_value(*held, prop::IsLogarithmic).value_or(false)) props += ";chart:logarithmic=true";
         if (held && ox::dml::bool_value(*held, prop::IsPlotOrderReversed).value_or(false)) props += ";chart:reverse-direction=true";
         if (a.second && !shown_flag(held).value_or(true)) props += ";chart:visible=false";
-        chart_style(xml, a.style, props, "");
+        const std::string numbers = number_style(xml, held.get(), std::string("N") + a.style, props);
+        chart_style(xml, a.style, props, "", numbers);
     }
     std::string symbols = std::string("chart:symbol-type=") + (t.symbols ? "automatic" : "none");
     if (t.exploded) symbols += ";chart:pie-offset=25";
@@ -430,7 +448,8 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
         std::string graphic = pie ? "" : "draw:fill-color=" + colour + ";svg:stroke-color=" + colour;
         if (!series_fills[i].empty()) graphic = series_fills[i] + ";svg:stroke-color=" + colour;
         if (scatter && !t.lines) graphic += ";draw:stroke=none";
-        chart_style(xml, "S" + std::to_string(i), shown, graphic);
+        const std::string numbers = number_style(xml, format.get(), "NS" + std::to_string(i), shown);
+        chart_style(xml, "S" + std::to_string(i), shown, graphic, numbers);
         for (std::size_t k = 0; k < point_fills[i].size(); ++k)
             if (!point_fills[i][k].empty()) chart_style(xml, "S" + std::to_string(i) + "P" + std::to_string(k), "", point_fills[i][k]);
     }
@@ -635,6 +654,30 @@ XmlNode chart_properties(const XmlNode& styles, const std::string& name) {
 bool style_flag(const XmlNode& style, const char* name) {
     XmlNode props = style ? style.child(ns::style, "chart-properties") : XmlNode{};
     return props && props.attr(name, kChartNs).value_or("false") == "true";
+}
+
+// The format code of the data style a chart style names, and whether it follows its source's (none: it names none
+// of a kind read).
+std::optional<std::pair<std::u16string, bool>> number_format_of(const XmlNode& root, const XmlNode& style) {
+    const std::string name = style ? style.attr("data-style-name", ns::style).value_or("") : "";
+    if (name.empty()) return std::nullopt;
+    for (const char* list : {"automatic-styles", "styles"})
+        for (const XmlNode& each : root.child(ns::office, list) ? root.child(ns::office, list).children(kNumberNamespace, nullptr)
+                                                                 : std::vector<XmlNode>{})
+            if (each.attr("name", ns::style).value_or("") == name) {
+                std::string code = format_code_of(each);
+                if (code.empty()) return std::nullopt;
+                XmlNode props = style.child(ns::style, "chart-properties");
+                bool linked = props && props.attr("link-data-style-to-source", kChartNs).value_or("true") != "false";
+                return std::pair{utf8_to_utf16(code), linked};
+            }
+    return std::nullopt;
+}
+void read_number_format(const XmlNode& root, const XmlNode& style, gen::GenObject& part) {
+    if (std::optional<std::pair<std::u16string, bool>> format = number_format_of(root, style)) {
+        model::set(part, field::NumberFormat, format->first);
+        model::set(part, field::IsNumberFormatLinkedToSource, format->second);
+    }
 }
 
 constexpr const char* kFormat = "Velmora.Dudeze.Charts.Format";
@@ -954,11 +997,17 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
                 if (own) read_format(fills, own, *made[at]);
             if (at >= made.size()) break;
         }
+        auto label_format = [&] {
+            return tx::sub_object(*tx::sub_object(*series, prop::Labels, "Velmora.Dudeze.Charts.DataLabelCollection"),
+                                  prop::DefaultDataLabelFormat, "Velmora.Dudeze.Charts.DataLabelFormat");
+        };
+        bool labelled = false;
         for (const LabelShown& l : kLabelShown)
-            if (props && props.attr(l.odf, kChartNs).value_or("") == l.value)
-                tx::sub_object(*tx::sub_object(*series, prop::Labels, "Velmora.Dudeze.Charts.DataLabelCollection"),
-                               prop::DefaultDataLabelFormat, "Velmora.Dudeze.Charts.DataLabelFormat")
-                    ->set(l.property, true);
+            if (props && props.attr(l.odf, kChartNs).value_or("") == l.value) {
+                label_format()->set(l.property, true);
+                labelled = true;
+            }
+        if (labelled) read_number_format(root, style, *label_format());
         if (s.attr("attached-axis", kChartNs).value_or("") == "secondary-y") model::set(*series, field::PlotOnSecondAxis, true);
         list->add_item(ObjectPtr(series));
     }
@@ -1092,6 +1141,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
         if (XmlNode graphic = kind_of(style, "graphic-properties"))
             read_stroke(graphic, *tx::sub_object(*tx::sub_object(*held, prop::Format, kFormat), prop::Line, kLine));
         read_text_format(style, *held);
+        read_number_format(root, style, *held);
         XmlNode props = style ? style.child(ns::style, "chart-properties") : XmlNode{};
         if (!props) continue;
         for (const AxisScale& a : kAxisScale)

@@ -1,5 +1,4 @@
-// The CRC-32 of zip entries, folded with carry-less multiplication where the
-// processor has it.
+// The CRC-32 of zip entries.
 #pragma once
 
 #include <cstddef>

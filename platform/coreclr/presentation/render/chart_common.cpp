@@ -569,6 +569,12 @@ void stroke_own_line(cairo_t* cr, const gs::GenObject* format, const Rgb& fallba
     cairo_new_path(cr);
 }
 
+std::pair<Rgb, double> line_look(const gs::GenObject* format, const Rgb& fallback, double width) {
+    Gridlines edge = line_of(format, true, fallback);
+    if (!edge.line.defined || !edge.shown || edge.line.paint.kind != fill::FillKind::solid) return {fallback, width};
+    return {edge.colour, edge.hairline ? width : edge.line.width};
+}
+
 void outline(cairo_t* cr, const gs::GenObject* format, const Area& a) {
     cairo_new_path(cr);
     cairo_rectangle(cr, a.x, a.y, a.w, a.h);

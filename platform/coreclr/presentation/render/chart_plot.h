@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "presentation/charts/chart_axes.h"
@@ -294,6 +295,9 @@ void outline_path(cairo_t* cr, const gs::GenObject* format, double light = 1);
 // Strokes (and clears) the current path with the line a part's format (null: none) sets; where it sets none, a
 // hairline of `fallback`; none where its line fills nothing.
 void stroke_own_line(cairo_t* cr, const gs::GenObject* format, const Rgb& fallback);
+// The colour and width of the line a part's format (null: none) sets where it sets one that fills, else
+// `fallback` and `width`.
+std::pair<Rgb, double> line_look(const gs::GenObject* format, const Rgb& fallback, double width);
 // An area filled as a part's format (null: none) fills it, whatever its fill's kind.
 void fill_area(cairo_t* cr, const gs::GenObject* format, const Area& a);
 // Whether a part's format (null: none) sets a line that fills nothing.

@@ -646,7 +646,7 @@ void entry_text(cairo_t* cr, const std::string& text, double x, double y, const 
 }
 
 // A stock chart's legend as LibreOffice lists it: the volumes' columns where the type has them, then the
-// closes alone, keyed by a stretch of the high-low line.
+// closes alone, keyed by a stretch of the high-low line in its own colour and width.
 void stock_entries(const Plot& p, std::vector<std::string>& names, std::vector<Rgb>& keys,
                    std::vector<SeriesKey>& looks, std::vector<std::size_t>& series) {
     bool volume = p.type == ChartTypes::VolumeHighLowClose || p.type == ChartTypes::VolumeOpenHighLowClose;
@@ -659,10 +659,11 @@ void stock_entries(const Plot& p, std::vector<std::string>& names, std::vector<R
     std::vector<std::string> n;
     std::vector<Rgb> k;
     std::vector<SeriesKey> l;
+    const auto [line, width] = line_look(p.hi_low_format.get(), kDark, kHighLowLine);
     for (std::size_t i : kept) {
         n.push_back(names[i]);
-        k.push_back(i == close ? kDark : keys[i]);
-        l.push_back(i == close ? SeriesKey{true, false, kHighLowLine} : SeriesKey{});
+        k.push_back(i == close ? line : keys[i]);
+        l.push_back(i == close ? SeriesKey{true, false, width} : SeriesKey{});
     }
     names = std::move(n), keys = std::move(k), looks = std::move(l), series = std::move(kept);
 }
