@@ -5,16 +5,19 @@ the presentation page layouts with the one each page names, each master
 page's notes page, and the footer and date declarations the pages show
 and page numbers its master shows (while a page's footer, date or number
 shows what it showed; else the page's own frame is written, as it is in
-PPTX)."""
+PPTX), and the default style and named styles of office:styles under their
+names."""
 import io
 import unittest
+import xml.etree.ElementTree as ET
 
 import fodp_support as F
+import office_support
 import velmora_support
 from test_dudeze_odp_masters_kept import FIELD_STYLES, FIELDS, PRESENTATION, NS, part, saved
-from velmora import dudeze
+from velmora import dudeze, mirotal
 
-DRAW, STYLE, SVG = ("{%s}" % NS[prefix] for prefix in ("draw", "style", "svg"))
+DRAW, STYLE, SVG, FO = ("{%s}" % NS[prefix] for prefix in ("draw", "style", "svg", "fo"))
 
 # An unused gradient of the name the writer gives a gradient of its own.
 UNUSED = ('<draw:gradient draw:name="Gradient" draw:style="axial" draw:start-color="#000000" '
@@ -177,6 +180,120 @@ class StylesKeptTest(velmora_support.LiveHandlesTestCase):
             again = saved(deck)
             del deck
         F.assert_saved_again_alike(self, self.data, again)
+
+
+# A named style, one inheriting from it (with a marker and a dash of office:styles) and a style of the writer's
+# prefix and number: a shape on each of an automatic style of theirs, one on the inheriting style itself and one
+# of no style.
+NAMED = ('<style:style style:name="Brand" style:family="graphic" style:parent-style-name="standard">'
+         '<style:graphic-properties draw:fill="solid" draw:fill-color="#c9211e" svg:stroke-color="#355269" '
+         'svg:stroke-width="0.1cm"/><style:text-properties fo:color="#ffffff"/></style:style>'
+         '<style:style style:name="Brand_20_Bold" style:display-name="Brand Bold" style:family="graphic" '
+         'style:parent-style-name="Brand"><style:graphic-properties svg:stroke-width="0.2cm" draw:stroke="dash" '
+         'draw:stroke-dash="Dash" draw:marker-end="Arrow" draw:marker-end-width="0.3cm"/>'
+         '<style:text-properties fo:font-weight="bold"/></style:style>'
+         '<style:style style:name="gr1" style:family="graphic" style:parent-style-name="standard">'
+         '<style:graphic-properties draw:fill="solid" draw:fill-color="#77bc65"/></style:style>'
+         # the outline levels the master lacks, in LibreOffice's form (sizes of Asian and complex text)
+         + "".join('<style:style style:name="Default-outline%d" style:family="presentation" '
+                   'style:parent-style-name="Default-outline%d"><style:paragraph-properties fo:margin-top="0.1cm" '
+                   'fo:margin-bottom="0cm"/><style:text-properties fo:font-size="20pt" style:font-size-asian="20pt" '
+                   'style:font-size-complex="20pt"/></style:style>' % (n, n - 1) for n in range(4, 10)))
+
+
+def named_document():
+    automatic = F.page_style(
+        '<style:style style:name="a1" style:family="graphic" style:parent-style-name="Brand">'
+        '<style:graphic-properties draw:textarea-vertical-align="middle"/></style:style>'
+        '<style:style style:name="a2" style:family="graphic" style:parent-style-name="gr1">'
+        '<style:graphic-properties draw:stroke="none"/></style:style>')
+    shapes = (F.custom_shape("rectangle", (2, 3, 7, 4), "a1", "Brand", name="Plain")
+              + F.custom_shape("ellipse", (11, 3, 7, 4), "Brand_20_Bold", name="Bold")
+              + F.custom_shape("rectangle", (20, 3, 6, 4), "a2", name="Green")
+              # a shape of no style: the default one's (standard's) look
+              + F.custom_shape("ellipse", (2, 9, 7, 4), "", "Standard").replace('draw:style-name="" ', ""))
+    return F.document([F.page(1, shapes)], automatic, common=NAMED)
+
+
+def common_styles(root):
+    """The default styles and named styles of a document's office:styles: (family, name) -> the element."""
+    styles = root.find("office:styles", NS)
+    return {(e.get(STYLE + "family"), e.get(STYLE + "name")): e for e in styles
+            if e.tag in (STYLE + "style", STYLE + "default-style")}
+
+
+def entries(element):
+    return [(e.tag, sorted(e.attrib.items())) for e in element.iter()]
+
+
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+class NamedStylesKeptTest(office_support.DrawnFlatDocumentTestCase):
+    """A flat document's named styles, kept on an ODP re-save while its shapes are written from the model."""
+    document = staticmethod(named_document)
+
+    def resaved(self, change=None):
+        with self.opened() as deck:
+            if change:
+                change(deck)
+            data = saved(deck)
+            del deck
+        return data
+
+    def test_default_and_named_styles_kept_with_their_parents(self):
+        original = common_styles(ET.fromstring(named_document().encode()))
+        kept = common_styles(part(self.resaved(), "styles.xml"))
+        for key in (("graphic", None), ("graphic", "standard"), ("graphic", "Brand"), ("graphic", "Brand_20_Bold"),
+                    ("graphic", "gr1")):
+            with self.subTest(key):
+                self.assertEqual(entries(kept[key]), entries(original[key]))
+        # the definitions the styles name, and no automatic style of a kept name
+        definitions = {e.get(DRAW + "name") for e in part(self.resaved(), "styles.xml").iter()
+                       if e.tag in (DRAW + "marker", DRAW + "stroke-dash")}
+        self.assertLessEqual({"Arrow", "Dash"}, definitions)
+        for name in ("styles.xml", "content.xml"):
+            automatic = part(self.resaved(), name).find("office:automatic-styles", NS)
+            self.assertFalse({e.get(STYLE + "name") for e in automatic.iter(STYLE + "style")} & {"gr1", "Brand"})
+
+    def test_master_styles_kept_under_the_master_page_written_while_the_model_is_as_read(self):
+        def master_styles(data):
+            root = part(data, "styles.xml")
+            name = root.find(".//style:master-page", NS).get(STYLE + "name")
+            styles = common_styles(root)
+            return {suffix: styles.get(("presentation", name + suffix))
+                    for suffix in ("-title", "-outline4", "-subtitle", "-background")}
+        original = common_styles(ET.fromstring(named_document().encode()))
+        for suffix, style in master_styles(self.resaved()).items():
+            with self.subTest(suffix):
+                self.assertIsNotNone(style)
+                self.assertEqual(entries(style)[1:], entries(original["presentation", "Default" + suffix])[1:])
+
+        def larger(deck):
+            deck.masters[0].title_style.get_level(0).default_portion_format.font_height = 50
+        styles = master_styles(self.resaved(larger))
+        size = styles["-title"].find("style:text-properties", NS).get(FO + "font-size")
+        self.assertEqual(size, "50pt")
+        self.assertIsNone(styles["-outline4"].find("style:text-properties", NS).get(STYLE + "font-size-asian"))
+
+    def test_a_changed_fill_is_written_from_the_model(self):
+        def refilled(deck):
+            shape = [s for s in deck.dudeze[0].shapes if s.name == "Bold"][0]
+            shape.fill_format.fill_type = dudeze.FillType.SOLID
+            shape.fill_format.solid_fill_color.color = mirotal.Color.from_argb(255, 0, 0, 255)
+        data = self.resaved(refilled)
+        fills = {e.get(DRAW + "fill-color") for e in part(data, "content.xml").iter(STYLE + "graphic-properties")}
+        self.assertIn("#0000ff", fills)
+        self.assertIn(("graphic", "Brand_20_Bold"), common_styles(part(data, "styles.xml")))
+        with dudeze.Presentation(io.BytesIO(data)) as deck:
+            shape = [s for s in deck.dudeze[0].shapes if s.name == "Bold"][0]
+            self.assertEqual(shape.fill_format.solid_fill_color.color.to_argb() & 0xFFFFFF, 0x0000FF)
+            again = saved(deck)
+            del deck
+        F.assert_saved_again_alike(self, data, again)
+
+    def test_drawn_as_libreoffice_draws_it_and_its_resave(self):
+        self.assert_pages_alike(["named styles"])
+        from velmora.dudeze import export
+        self.assert_resave_drawn_alike(["named styles"], "resaved.odp", export.SaveFormat.ODP)
 
 
 if __name__ == "__main__":

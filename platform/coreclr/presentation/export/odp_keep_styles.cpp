@@ -2,7 +2,10 @@
 // (odp_keep_styles.h).
 #include "presentation/export/odp_keep_styles.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdint>
+#include <cstring>
 
 #include "presentation/export/markup_text.h"
 #include "presentation/export/odp_common.h"
@@ -34,6 +37,11 @@ constexpr const char* kNotedNotesStyle = "odf/notes-style";     // on a master: 
 constexpr const char* kNotedDeclarations = "odf/declarations";  // kind, name, markup
 constexpr const char* kNotedDeclared = "odf/declared";          // on a slide: kind, name, what the shape showed
 constexpr const char* kNotedNotesFrame = "odf/notes-frame";  // on a notes slide: x, y, width, height, guard
+constexpr const char* kNotedBackgroundSize = "odf/background-size";  // on a master: its page's
+constexpr const char* kNotedMasterStyles = "odf/master-styles";  // on a master: name, the writer's, as read
+constexpr const char* kNotedMasterName = "odf/master-name";  // on a master: its master page's name
+constexpr const char* kGuardName = "guard";  // the master page name the writer's styles are compared under
+constexpr const char* kNotedStyles = "odf/styles";  // family, name (empty: the family's default style), markup
 using ox::kept::kField;
 using ox::kept::kRecord;
 using ox::kept::record;
@@ -96,17 +104,103 @@ std::string shown(const gen::GenObject& shape) {
 
 const char* kKinds[] = {"header", "footer", "date-time"};
 
+// The definitions a style's graphic properties name, by the attribute naming each.
+struct Naming {
+    const char* attribute;
+    const char* element;
+};
+constexpr Naming kNaming[] = {{"fill-gradient-name", "gradient"}, {"fill-hatch-name", "hatch"},
+                              {"stroke-dash", "stroke-dash"},     {"marker-start", "marker"},
+                              {"marker-end", "marker"},           {"fill-image-name", "fill-image"},
+                              {"opacity-name", "opacity"}};
+
+// Whether a definition is kept as read: a fill image of the package's only where it holds its picture.
+bool keepable(const XmlNode& definition, std::string_view element) {
+    return element != "fill-image" || definition.child(ns::office, "binary-data");
+}
+
+// The office:styles styles kept as read: the default styles and the named styles, but those naming a
+// definition that cannot be kept (a fill image of the package's pictures) and those deriving from them.
+// Their definitions, as "element\nname", go to `named`.
+std::string named_styles(const XmlNode& list, std::set<std::string>& named) {
+    std::vector<XmlNode> all = list ? list.children() : std::vector<XmlNode>{};
+    std::set<std::string> unkept, dropped;
+    for (const char* element : kDefinitions)
+        for (const XmlNode& s : list ? list.children(ns::draw, element) : std::vector<XmlNode>{})
+            if (!keepable(s, element)) unkept.insert(std::string(element) + '\n' + s.attr("name", ns::draw).value_or(""));
+    auto names_of = [](const XmlNode& s) {
+        std::vector<std::string> out;
+        if (XmlNode props = s.child(ns::style, "graphic-properties"))
+            for (const Naming& each : kNaming)
+                if (std::optional<std::string> value = props.attr(each.attribute, ns::draw); value && !value->empty())
+                    out.push_back(std::string(each.element) + '\n' + *value);
+        return out;
+    };
+    // (a chain is at most as long as the list)
+    for (std::size_t pass = 0, before = SIZE_MAX; pass <= all.size() && before != dropped.size(); ++pass) {
+        before = dropped.size();
+        for (const XmlNode& s : all) {
+            const std::string name = s.attr("name", ns::style).value_or("");
+            if (!s.is(ns::style, "style") || dropped.count(name)) continue;
+            std::vector<std::string> definitions = names_of(s);
+            if (dropped.count(s.attr("parent-style-name", ns::style).value_or("\n")) ||
+                std::any_of(definitions.begin(), definitions.end(), [&](const std::string& d) { return unkept.count(d) > 0; }))
+                dropped.insert(name);
+        }
+    }
+    std::string out;
+    for (const XmlNode& s : all) {
+        const bool default_style = s.is(ns::style, "default-style");
+        if (!default_style && !s.is(ns::style, "style")) continue;
+        const std::string family = s.attr("family", ns::style).value_or("");
+        const std::string name = default_style ? std::string() : s.attr("name", ns::style).value_or("");
+        if (family.empty() || (!default_style && (name.empty() || dropped.count(name)))) continue;
+        for (const std::string& definition : names_of(s)) named.insert(definition);
+        ox::kept::add_record(out, record({family, name, bare(s)}));
+    }
+    return out;
+}
+
+// Presentation styles' markup of master page `read` as master page `written`'s: the styles' names and those
+// they name.
+std::string renamed(std::string markup, const std::string& read, const std::string& written) {
+    const std::string from = "=\"" + exporting::escaped(read) + "-", to = "=\"" + exporting::escaped(written) + "-";
+    for (std::size_t at = markup.find(from); at != std::string::npos; at = markup.find(from, at + to.size()))
+        markup.replace(at, from.size(), to);
+    return markup;
+}
+
+// The (family, name as escaped) of each style:style of markup the writer wrote.
+std::set<std::pair<std::string, std::string>> styles_in(const std::string& markup) {
+    std::set<std::pair<std::string, std::string>> out;
+    auto value = [](const std::string& tag, const char* attribute) {
+        std::size_t at = tag.find(std::string(" ") + attribute + "=\"");
+        if (at == std::string::npos) return std::string();
+        at += std::strlen(attribute) + 3;
+        std::size_t end = tag.find('"', at);
+        return end == std::string::npos ? std::string() : tag.substr(at, end - at);
+    };
+    for (std::size_t at = markup.find("<style:style "); at != std::string::npos; at = markup.find("<style:style ", at + 1)) {
+        const std::string tag = markup.substr(at, markup.find('>', at) - at);
+        out.emplace(value(tag, "style:family"), value(tag, "style:name"));
+    }
+    return out;
+}
+
 }  // namespace
 
 void styles_kept(const XmlNode& root, const std::set<std::string>& used, gen::GenObject& presentation) {
     std::string definitions, layouts;
     XmlNode list = root.child(ns::office, "styles");
+    // the definitions the kept styles name are kept with them, taken or not
+    std::set<std::string> named;
+    ox::kept::note(presentation, kNotedStyles, named_styles(list, named));
     for (const char* element : kDefinitions)
         for (const XmlNode& s : list ? list.children(ns::draw, element) : std::vector<XmlNode>{}) {
             std::optional<std::string> name = s.attr("name", ns::draw);
             // a fill image of the package's is kept only where it holds its picture
-            if (!name || used.count(std::string(element) + '\n' + *name) ||
-                (std::string_view(element) == "fill-image" && !s.child(ns::office, "binary-data")))
+            const std::string key = std::string(element) + '\n' + name.value_or("");
+            if (!name || (used.count(key) && !named.count(key)) || !keepable(s, element))
                 continue;
             ox::kept::add_record(definitions, record({*name, bare(s)}));
         }
@@ -124,9 +218,25 @@ void styles_kept(const XmlNode& root, const std::set<std::string>& used, gen::Ge
     std::vector<Gen> all = held ? model::objects(*held) : std::vector<Gen>{};
     std::vector<XmlNode> pages = masters ? masters.children(ns::style, "master-page") : std::vector<XmlNode>{};
     for (std::size_t i = 0; i < pages.size() && i < all.size(); ++i) {
+        const std::string name = pages[i].attr("name", ns::style).value_or("");
+        XmlNode page_style = automatic_style(root, "drawing-page", pages[i].attr("style-name", ns::draw).value_or(""));
+        XmlNode page_props = page_style ? page_style.child(ns::style, "drawing-page-properties") : XmlNode();
+        if (std::optional<std::string> size = page_props ? page_props.attr("background-size", ns::draw) : std::nullopt)
+            ox::kept::note(*all[i], kNotedBackgroundSize, *size);
+        ox::kept::note(*all[i], kNotedMasterName, name);
+        std::string styles;
+        for (int n = 0; n <= 9; ++n) {
+            XmlNode style = common_style(root, name + (n ? "-outline" + std::to_string(n) : std::string("-title")));
+            if (!style || style.attr("family", ns::style).value_or("") != "presentation") {
+                styles.clear();
+                break;
+            }
+            styles += bare(style);
+        }
+        if (!styles.empty())
+            ox::kept::note(*all[i], kNotedMasterStyles, record({name, master_presentation_styles(kGuardName, all[i].get()), styles}));
         XmlNode notes = pages[i].child(ns::presentation, "notes");
         if (!notes) continue;
-        const std::string name = pages[i].attr("name", ns::style).value_or("");
         ox::kept::note(*all[i], kNotedMasterNotes, pattern(notes, root, name));
         if (XmlNode style = common_style(root, name + "-notes"))
             ox::kept::note(*all[i], kNotedNotesStyle, children_markup(style));
@@ -173,6 +283,29 @@ StylesWritten::StylesWritten(const gen::GenObject& presentation) {
         std::vector<std::string> fields = split(entry, kField);
         if (fields.size() == 3) m_declarations.emplace(fields[0] + kField + fields[1], fields[2]);
     }
+    for (const std::string& entry : split(ox::kept::noted(presentation, kNotedStyles), kRecord)) {
+        std::vector<std::string> fields = split(entry, kField);
+        if (fields.size() != 3) continue;
+        if (!fields[1].empty()) m_style_names.insert(fields[1]);
+        m_styles.push_back({fields[0], fields[1], fields[2]});
+    }
+}
+
+std::string StylesWritten::named_styles(const std::string& written, const std::vector<MasterNames>& masters) const {
+    const std::set<std::pair<std::string, std::string>> own = styles_in(written);
+    std::string out;
+    for (const KeptStyle& s : m_styles) {
+        if (s.family != "presentation") {
+            if (!own.count({s.family, exporting::escaped(s.name)})) out += s.markup;
+            continue;
+        }
+        // a master's presentation styles go with each master page written of it, renamed
+        for (const auto& [read, page] : masters)
+            if (!read.empty() && s.name.rfind(read + "-", 0) == 0 &&
+                !own.count({s.family, exporting::escaped(page + s.name.substr(read.size()))}))
+                out += renamed(s.markup, read, page);
+    }
+    return out;
 }
 
 std::string StylesWritten::page_layout_of(const gen::GenObject& slide, std::optional<int64_t> layout_type) const {
@@ -205,6 +338,22 @@ std::string StylesWritten::master_notes(const gen::GenObject& master, const std:
         }
     }
     return out;
+}
+
+std::string StylesWritten::master_styles(const gen::GenObject& master, const std::string& name) {
+    std::vector<std::string> fields = split(ox::kept::noted(master, kNotedMasterStyles), kField);
+    if (fields.size() != 3 || fields[1] != master_presentation_styles(kGuardName, &master))
+        return master_presentation_styles(name, &master);
+    return renamed(fields[2], fields[0], name);
+}
+
+std::string StylesWritten::read_name(const gen::GenObject* master) {
+    return master ? ox::kept::noted(*master, kNotedMasterName) : std::string();
+}
+
+std::string StylesWritten::background_size(const gen::GenObject* master) {
+    const std::string size = master ? ox::kept::noted(*master, kNotedBackgroundSize) : std::string();
+    return size.empty() ? size : " draw:background-size=\"" + exporting::escaped(size) + "\"";
 }
 
 bool StylesWritten::notes_kept(const gen::GenObject& master) { return !ox::kept::noted(master, kNotedMasterNotes).empty(); }

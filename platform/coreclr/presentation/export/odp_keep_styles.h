@@ -2,8 +2,8 @@
 // read, kept for an ODP save: the gradients, hatches, dashes, markers, fill
 // images and opacity gradients of office:styles no shape read took, the
 // presentation page layouts (but the handout's) with the one each page
-// named, each master page's notes page, and the footer, date and header
-// declarations the pages show.
+// named, each master page's notes page, the footer, date and header
+// declarations the pages show, and the default and named styles.
 #pragma once
 
 #include <functional>
@@ -46,6 +46,15 @@ public:
     // The kept definitions and presentation page layouts, for office:styles.
     std::string definitions() const { return m_definitions; }
     std::string page_layouts() const { return m_layouts; }
+    // The default styles and named styles of office:styles kept as read, but those `written` (the writer's
+    // own office:styles markup) holds; the presentation styles of a master page read as those of each master
+    // page written of it (`masters`: the name it was read under, the name written).
+    using MasterNames = std::pair<std::string, std::string>;
+    std::string named_styles(const std::string& written, const std::vector<MasterNames>& masters) const;
+    // The name of the master page `master` was read of (empty: none, or no master).
+    static std::string read_name(const gen::GenObject* master);
+    // The names of the kept named styles (no style the writer makes may take one).
+    const std::set<std::string>& style_names() const { return m_style_names; }
     // Whether a presentation page layout is kept under `name` (the writer gives its own no such name).
     bool layout_held(const std::string& name) const { return m_layout_names.count(name) > 0; }
     // The kept page layout page `slide` is written with while it stays on a layout of the kind it was read
@@ -59,6 +68,11 @@ public:
     std::string master_notes(const gen::GenObject& master, const std::string& name, const StyleNamer& style);
     // Whether a notes page is kept of the master page `master` was read of.
     static bool notes_kept(const gen::GenObject& master);
+    // Master page `name`'s title and outline presentation styles: those of the master page `master` was read
+    // of, renamed, while the model's title and body styles are as read; else the writer's of the model.
+    static std::string master_styles(const gen::GenObject& master, const std::string& name);
+    // The draw:background-size attribute of the page of master `master` as read (empty: none, or no master).
+    static std::string background_size(const gen::GenObject* master);
     // The presentation style of master page `name`'s notes, for office:styles (empty: none kept).
     static std::string notes_style(const gen::GenObject& master, const std::string& name);
     // The page layouts the kept notes pages take, for styles.xml's automatic styles.
@@ -76,7 +90,11 @@ public:
     std::string declarations() const;
 
 private:
-    std::set<std::string> m_definition_names, m_layout_names;
+    std::set<std::string> m_definition_names, m_layout_names, m_style_names;
+    struct KeptStyle {
+        std::string family, name, markup;
+    };
+    std::vector<KeptStyle> m_styles;
     std::string m_definitions, m_layouts, m_notes_layouts;
     std::map<std::string, std::string> m_notes_layout_names;  // page layout properties -> name
     std::map<std::string, std::string> m_declarations;        // kind and name -> markup
@@ -84,3 +102,9 @@ private:
 };
 
 }  // namespace velmora::standin::presentation::odf::keep
+
+namespace velmora::standin::presentation::odf {
+// The writer's title and outline presentation styles of master page `name` of the model's master `master`
+// (odp_write.cpp).
+std::string master_presentation_styles(const std::string& name, const gen::GenObject* master);
+}  // namespace velmora::standin::presentation::odf

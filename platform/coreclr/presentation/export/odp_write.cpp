@@ -140,6 +140,8 @@ class Styles {
 public:
     // `prefix` begins each name: the styles of styles.xml and content.xml share no name
     explicit Styles(std::string prefix = {}) : m_prefix(std::move(prefix)) {}
+    // names no style made may take (the kept named styles')
+    void avoid(const std::set<std::string>* taken) { m_taken = taken; }
     // (`parent`: the style it stands on, empty: none)
     std::string name(const std::string& family, const char* prefix, const std::string& body,
                      const std::string& parent = {}) {
@@ -147,6 +149,7 @@ public:
         auto found = m_names.find(key);
         if (found != m_names.end()) return found->second;
         std::string made = m_prefix + prefix + std::to_string(++m_counts[prefix]);
+        while (m_taken && m_taken->count(made)) made = m_prefix + prefix + std::to_string(++m_counts[prefix]);
         m_names.emplace(key, made);
         m_order.push_back({made, family, body, parent});
         return made;
@@ -184,6 +187,7 @@ private:
         std::string name, family, body, parent;
     };
     std::string m_prefix;
+    const std::set<std::string>* m_taken = nullptr;
     std::map<std::string, std::string> m_names, m_lists, m_data_names;
     std::string m_data_styles;
     std::map<std::string, int> m_counts;
@@ -196,6 +200,8 @@ public:
         : m_presentation(presentation), m_form(form), m_kept(presentation), m_kept_styles(presentation) {
         // the kept definitions' names are no new definition's
         m_named_taken = m_kept_styles.definition_names();
+        m_page_styles.avoid(&m_kept_styles.style_names());
+        m_master_styles.avoid(&m_kept_styles.style_names());
         for (const std::string& name : kept_fill_image_names(presentation)) m_named_taken.insert(name);
     }
 
@@ -2333,15 +2339,18 @@ std::string presentation_style(const std::string& name, const std::string& paren
                                const LevelStyle& level) {
     std::string out = "<style:style style:name=\"" + name + "\" style:family=\"presentation\"";
     if (!parent.empty()) out += " style:parent-style-name=\"" + parent + "\"";
-    out += "><style:graphic-properties draw:stroke=\"none\" draw:fill=\"none\">" + inner + "</style:graphic-properties>";
+    out += "><style:graphic-properties draw:stroke=\"none\" draw:fill=\"none\"" +
+           (inner.empty() ? "/>" : ">" + inner + "</style:graphic-properties>");
     if (!level.paragraph.empty()) out += "<style:paragraph-properties" + level.paragraph + "/>";
     if (!level.text.empty()) out += "<style:text-properties" + level.text + "/>";
     return out + "</style:style>";
 }
 
+}  // namespace
+
 // A master's title and body styles as the master page's presentation styles,
 // named after it as LibreOffice names them: its title and outline levels.
-void Writer::presentation_styles(const std::string& name, const gen::GenObject* master) {
+std::string master_presentation_styles(const std::string& name, const gen::GenObject* master) {
     constexpr int kLevels = 9;
     // a style's level as it is (asking the style for one would make it)
     auto level = [&](auto style, int depth) {
@@ -2349,7 +2358,7 @@ void Writer::presentation_styles(const std::string& name, const gen::GenObject* 
         Gen format = held ? model::property(*held, (prop::Level + std::to_string(depth + 1)).c_str()) : nullptr;
         return format ? level_style(*format, depth) : LevelStyle{};
     };
-    m_presentation_styles += presentation_style(name + "-title", "", "", level(field::TitleStyle, 0));
+    std::string out = presentation_style(name + "-title", "", "", level(field::TitleStyle, 0));
     std::vector<LevelStyle> levels;
     std::string bullets;
     for (int depth = 0; depth < kLevels; ++depth) {
@@ -2361,10 +2370,17 @@ void Writer::presentation_styles(const std::string& name, const gen::GenObject* 
         bullets += levels_above(ox::kept::noted(*body, kNotedOutlineLevels), kLevels);
     if (!bullets.empty()) bullets = "<text:list-style style:name=\"" + name + "-outline1\">" + bullets + "</text:list-style>";
     for (int depth = 0; depth < kLevels; ++depth)
-        m_presentation_styles +=
-            presentation_style(name + "-outline" + std::to_string(depth + 1),
-                               depth ? name + "-outline" + std::to_string(depth) : "", depth ? "" : bullets,
-                               levels[static_cast<std::size_t>(depth)]);
+        out += presentation_style(name + "-outline" + std::to_string(depth + 1),
+                                  depth ? name + "-outline" + std::to_string(depth) : "", depth ? "" : bullets,
+                                  levels[static_cast<std::size_t>(depth)]);
+    return out;
+}
+
+namespace {
+
+// The master's presentation styles: as read while the master's styles are.
+void Writer::presentation_styles(const std::string& name, const gen::GenObject* master) {
+    m_presentation_styles += master ? keep::StylesWritten::master_styles(*master, name) : master_presentation_styles(name, master);
 }
 
 // The styles of a master page's date, footer, number or header frame: its presentation style (the
@@ -2425,7 +2441,8 @@ void Writer::master_page(XmlWriter& xml, const MasterPage& page) {
     const bool filled = background.kind != fill::FillKind::not_defined && background.kind != fill::FillKind::group;
     std::string style = m_styles->name(
         "drawing-page", "dp",
-        "<style:drawing-page-properties" + (filled ? fill_properties(background, page_frame()) : " draw:fill=\"none\"") +
+        "<style:drawing-page-properties" + keep::StylesWritten::background_size(master.get()) +
+            (filled ? fill_properties(background, page_frame()) : " draw:fill=\"none\"") +
             "/>");
     xml.open("style:master-page").attr("style:name", page.name).attr("style:display-name", page.shown);
     xml.attr("style:page-layout-name", "PM1").attr("draw:style-name", style);
@@ -2564,7 +2581,13 @@ std::string page_layout(double width, double height, const char* name) {
 
 // office:styles, then the head of office:automatic-styles: the page layout and the kept handout's styles.
 std::string Writer::styles_head() const {
-    return "<office:styles>" + m_common + m_kept_styles.definitions() + m_fill_images + m_presentation_styles +
+    std::vector<keep::StylesWritten::MasterNames> masters;
+    for (const MasterPage& each : m_master_pages) {
+        Gen master = each.layout ? model::master_of(m_presentation, *each.layout) : nullptr;
+        masters.emplace_back(keep::StylesWritten::read_name(master.get()), each.name);
+    }
+    return "<office:styles>" + m_common + m_kept_styles.definitions() + m_fill_images +
+           m_kept_styles.named_styles(m_common + m_presentation_styles, masters) + m_presentation_styles +
            m_page_layouts + m_kept_styles.page_layouts() + m_kept.handout_layout() +
            "</office:styles><office:automatic-styles>" + page_layout(m_width, m_height, "PM1") +
            m_kept_styles.notes_layouts() + m_notes_layout + m_kept.handout_styles();
