@@ -802,9 +802,11 @@ class GlowAndSoftEdgesTest(velmora_support.LiveHandlesTestCase):
 
 def kept_forms_deck():
     """What LibreOffice writes beside a shape's own style: the paragraph style of a custom shape's and of a text
-    box's words (draw:text-style-name: centred, 32 pt, bold), a picture's shadow, a linked video's media type, a
+    box's words (draw:text-style-name: centred, 32 pt, bold, with the copy of the shape's fill LibreOffice writes
+    in it), a picture's shadow, a linked video's media type, a
     measure on a layer of its own, a table's columns and rows sized by hand or to their contents."""
-    words = ('<style:style style:name="P9" style:family="paragraph"><style:paragraph-properties fo:text-align="center"/>'
+    words = ('<style:style style:name="P9" style:family="paragraph"><loext:graphic-properties draw:fill="none"/>'
+             '<style:paragraph-properties fo:text-align="center"/>'
              '<style:text-properties fo:font-size="32pt" fo:font-weight="bold"/></style:style>')
     sizes = ('<style:style style:name="co1" style:family="table-column"><style:table-column-properties '
              'style:column-width="4cm" style:use-optimal-column-width="false"/></style:style><style:style '
@@ -869,8 +871,9 @@ class KeptFormsTest(velmora_support.LiveHandlesTestCase):
         style, = [s for s in self.content.iter(fodp.q("style:style")) if s.get(fodp.q("style:name")) == named]
         self.assertEqual((style.get(fodp.q("style:family")),
                           style.find(fodp.q("style:paragraph-properties")).get(fodp.q("fo:text-align")),
-                          style.find(fodp.q("style:text-properties")).get(fodp.q("fo:font-size"))),
-                         ("paragraph", "center", "32pt"))
+                          style.find(fodp.q("style:text-properties")).get(fodp.q("fo:font-size")),
+                          style.find(fodp.q("loext:graphic-properties")).get(fodp.q("draw:fill"))),
+                         ("paragraph", "center", "32pt", "none"))
 
     def test_picture_shadow_read_and_written(self):
         self.assertEqual(self.shadow, (round(72 / 2.54 * (0.3 ** 2 + 0.2 ** 2) ** 0.5, 2), (153, 0x2a, 0x60, 0x99)))
@@ -1021,8 +1024,8 @@ ELLIPSE = ('<draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:glue-poin
 
 def kept_geometry_deck():
     """Custom shapes as LibreOffice writes them: a round rectangle's equations and handle; an ellipse's glue
-    points, with glue points of its own a connector is glued to; a star sheared and turned by angles of 15
-    digits."""
+    points, with glue points of its own a connector is glued to along its route; a star sheared and turned by
+    angles of 15 digits."""
     automatic = page_style(graphic_style("gr1", 'draw:fill="solid" draw:fill-color="#729fcf" svg:stroke-color="#3465a4"')
                            + graphic_style("gr2", 'draw:fill="none" svg:stroke-color="#000000"'))
     shape = ('<draw:custom-shape draw:style-name="gr1" draw:layer="layout" %s>%s<text:p>%s</text:p>%s'
@@ -1035,8 +1038,12 @@ def kept_geometry_deck():
                                                         '14878 13405 21600 8256 13321 8256 10797 0 Z N"/></draw:custom-shape>')
     shapes = (shape % (box(2, 3, 8, 5), "", "Rounded", ROUND_RECTANGLE)
               + glued(shape % (box(11, 4, 6, 4), own, "Round", ELLIPSE), "g1")
-              + fodp.connector("gr2", "line", ("g1", 4), ("g1", 5), ((12, 4), (16, 7))) + star)
+              + fodp.connector("gr2", "line", ("g1", 4), ("g1", 5), ((12, 4), (16, 7)), "M12000 4000l4000 3000")
+              .replace(' svg:d=', ' svg:viewBox="0 0 4001 3001" svg:d=') + star)
     return fodp.document([page(1, shapes)], automatic)
+
+
+ROUTE = ("svg:x1", "svg:y1", "svg:x2", "svg:y2", "svg:viewBox", "svg:d")
 
 
 class KeptGeometryTest(velmora_support.LiveHandlesTestCase):
@@ -1073,6 +1080,18 @@ class KeptGeometryTest(velmora_support.LiveHandlesTestCase):
 
     def test_moved_and_resized_kept(self):
         self.assertEqual(body_lost(self.document, self.moved, self.KEPT), "")
+
+    def test_connectors_route_written_as_read_while_its_shape_stands(self):
+        def routes(root):
+            return [[connector.get(fodp.q(name)) for name in ROUTE] for connector in root.iter(fodp.q("draw:connector"))]
+        as_read = routes(ET.fromstring(self.document))
+        self.assertEqual(routes(self.content(self.written)), as_read)
+        # saved again alike
+        self.assertEqual(routes(self.content(fodp.saved_as_odp(self.written))), as_read)
+        # laid anew between its shape's glue points once the shape is resized
+        moved = routes(self.content(self.moved))
+        self.assertEqual([(value is None) for value in moved[0][4:]], [True, True])
+        self.assertNotEqual(moved[0][:4], as_read[0][:4])
 
     def test_another_type_or_turn_written_anew(self):
         content = self.content(self.changed)

@@ -38,6 +38,8 @@
 #include "presentation/export/odp_layers.h"
 #include "presentation/export/odp_media_params.h"
 #include "presentation/export/odp_motion.h"
+#include "presentation/export/odp_connector_route.h"
+#include "presentation/export/odp_text_fill.h"
 #include "presentation/export/odp_notes_styles.h"
 #include "presentation/export/odp_shape_extras.h"
 #include "presentation/export/odp_fill_images.h"
@@ -208,6 +210,13 @@ public:
         m_bare_tenths = bare_angles_in_tenths(version, generator);
     }
     std::shared_ptr<gen::GenObject> presentation(const XmlNode& content);
+    // An automatic style by name (null: none of the name).
+    keep::AutomaticStyle automatic_style() {
+        return [this](const std::string& name) {
+            auto found = m_styles.find(name);
+            return found != m_styles.end() && m_chains.automatic(name) ? found->second : XmlNode();
+        };
+    }
     // What the document holds beside its pages, for a save.
     keep::Collected& kept() { return m_kept; }
     // The definitions read into the model, by element and name.
@@ -1933,6 +1942,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
                 if (point) index = std::strtoll(point->c_str(), nullptr, 10);
                 m_glues.push_back({shape, shape_name, site_name, *id, index, end});
             }
+            keep::note_route(node, *shape);
         }
         return;
     }
@@ -2202,6 +2212,8 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
                 ox::kept::note(*model::objects(list).back(), kNotedTextStyle,
                                text_style_note(child, properties(child, ns::draw, "text-style-name", "paragraph-properties"),
                                                properties(child, ns::draw, "text-style-name", "text-properties")));
+            if (std::optional<std::string> style = child.attr("text-style-name", ns::draw))
+                keep::note_text_style_fill(automatic_style()(*style), *model::objects(list).back());
             motion::note_paragraphs(child, model::objects(list).back(), m_paragraphs);
         }
         std::optional<std::string> id = child.attr("id", ns::draw);
@@ -2240,6 +2252,7 @@ void Reader::join_glued() {
         if (glue.point && *glue.point >= 4)
             note_glue_point(*glue.connector, std::string_view(glue.shape_name) == prop::StartShapeConnectedTo, *glue.point, best);
     }
+    for (const Glue& glue : m_glues) keep::note_route_glued(*glue.connector);
     m_glues.clear();
     m_by_id.clear();
 }
@@ -2320,10 +2333,7 @@ void Reader::notes(const XmlNode& node, gen::GenObject& slide) {
     for (const XmlNode& child : node.children(ns::draw, "frame"))
         if (child.attr("class", ns::presentation).value_or("") == "notes") {
             keep::notes_frame(child, *notes_slide, utf16_to_utf8(tx::frame_text(*text)));
-            keep::notes_frame_styles(child, [this](const std::string& name) {
-                auto found = m_styles.find(name);
-                return found != m_styles.end() && m_chains.automatic(name) ? found->second : XmlNode();
-            }, *notes_slide);
+            keep::notes_frame_styles(child, automatic_style(), *notes_slide);
             break;
         }
     if (XmlNode thumbnail = node.child(ns::draw, "page-thumbnail")) {

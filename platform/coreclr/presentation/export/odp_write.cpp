@@ -37,6 +37,8 @@
 #include "presentation/export/odp_layers.h"
 #include "presentation/export/odp_media_params.h"
 #include "presentation/export/odp_motion.h"
+#include "presentation/export/odp_connector_route.h"
+#include "presentation/export/odp_text_fill.h"
 #include "presentation/export/odp_notes_styles.h"
 #include "presentation/animation/animation_model.h"
 #include "presentation/export/odp_shape_extras.h"
@@ -369,7 +371,7 @@ void Writer::layer_attributes(XmlWriter& xml, const gen::GenObject& shape) {
 void Writer::text_style_attribute(XmlWriter& xml, const gen::GenObject& shape) {
     if (std::string style = text_style_markup(shape, xml.open_element() == "draw:frame");
         !style.empty() && !xml.has_attr("draw:text-style-name"))
-        xml.attr("draw:text-style-name", m_styles->name("paragraph", "P", style));
+        xml.attr("draw:text-style-name", m_styles->name("paragraph", "P", keep::kept_text_style_fill(shape) + style));
 }
 
 void Writer::frame_names(XmlWriter& xml, const gen::GenObject& shape) {
@@ -1195,7 +1197,11 @@ void Writer::connector(XmlWriter& xml, gen::GenObject& shape) {
         xml.attr("draw:name", *name);
     text_style_attribute(xml, shape);
     layer_attributes(xml, shape);
-    xml.attr("svg:x1", pt(ends[0].at.x)).attr("svg:y1", pt(ends[0].at.y)).attr("svg:x2", pt(ends[1].at.x)).attr("svg:y2", pt(ends[1].at.y));
+    // its route as read while it and its ends' shapes stand where they stood
+    const std::vector<std::pair<std::string, std::string>> route = keep::kept_route(shape);
+    if (route.empty())
+        xml.attr("svg:x1", pt(ends[0].at.x)).attr("svg:y1", pt(ends[0].at.y)).attr("svg:x2", pt(ends[1].at.x)).attr("svg:y2", pt(ends[1].at.y));
+    for (const auto& [name, value] : route) xml.attr(name, value);
     for (const auto& [end, side] : {std::pair{&ends[0], "start"}, std::pair{&ends[1], "end"}})
         if (end->target)
             xml.attr((std::string("draw:") + side + "-shape").c_str(), m_glue_ids.at(end->target.get()))
