@@ -774,6 +774,11 @@ HIGH_LOWS = [("Prices", axes_chart("stock", 3, values=PRICES), "404040"),
              ("Prices in red", axes_chart("stock", 3, values=PRICES).replace(_HIGH_LOW, _HIGH_LOW.replace(
                  "9525", "28575").replace("404040", "FF0000")), "FF0000")]
 
+# Series of lines, then of points, drawing neither line nor marker: (slide title, chart part).
+_UNLINED = re.compile(r'<a:ln w="28575" cap="rnd"><a:solidFill>.*?</a:solidFill>')
+UNDRAWN = [(name, _UNLINED.sub('<a:ln w="28575" cap="rnd"><a:noFill/>', axes_chart(kind)))
+           for name, kind in (("Lines undrawn", "line"), ("Points undrawn", "scatter"))]
+
 
 # The pages of the chart_axes deck.
 AXES_PAGES = AXIS_CHARTS + [(name, xml) for name, xml, _ in DEEP_REVERSED] + DEEP_VIEWS
@@ -831,9 +836,12 @@ DECKS = {
     "chart_plots": (lambda: _deck([(1, title("A small chart") + chart_frame(n, frame))
                                    for n, (frame, _) in enumerate(PLOT_FRAMES)]
                                   + [(1, title(name) + chart_frame(n)) for n, (name, _, _) in
-                                     enumerate(HIGH_LOWS, len(PLOT_FRAMES))],
-                                  *_chart_parts([xml for _, xml in PLOT_FRAMES] + [xml for _, xml, _ in HIGH_LOWS])),
-                    len(PLOT_FRAMES) + len(HIGH_LOWS)),
+                                     enumerate(HIGH_LOWS, len(PLOT_FRAMES))]
+                                  + [(1, title(name) + chart_frame(n)) for n, (name, _) in
+                                     enumerate(UNDRAWN, len(PLOT_FRAMES) + len(HIGH_LOWS))],
+                                  *_chart_parts([xml for _, xml in PLOT_FRAMES] + [xml for _, xml, _ in HIGH_LOWS]
+                                                + [xml for _, xml in UNDRAWN])),
+                    len(PLOT_FRAMES) + len(HIGH_LOWS) + len(UNDRAWN)),
     "chart_pies": (lambda: _deck([(1, title(name) + chart_frame(n)) for n, (name, _) in enumerate(PIE_PAGES)],
                                  *_chart_parts([xml for _, xml in PIE_PAGES])), len(PIE_PAGES)),
     "chart_labels": (lambda: _deck([(1, title(name) + chart_frame(n)) for n, (name, _) in enumerate(LABEL_PAGES)],
@@ -1244,6 +1252,26 @@ class DrawnChartsTest(_DrawnDecks):
                     mine, theirs = (_legend_key(picture, scale, colour) for picture in pictures)
                     for got, wanted in zip(mine, theirs):
                         self.assertLess(abs(got - wanted), 1.5, (mine, theirs))
+
+    def test_undrawn_series_show_no_legend_keys(self):
+        # series drawing neither line nor marker: their names listed without keys, spaced as LibreOffice spaces them
+        from velmora.dudeze import export
+        path = os.path.join(self.folder, "chart_plots-velmora.pdf")
+        loaded(self.packages["chart_plots"][0]).save(path, export.SaveFormat.PDF)
+        first = len(PLOT_FRAMES) + len(HIGH_LOWS)
+        boxes = list(zip(office_support.page_boxes(path), office_support.page_boxes(self.pdf("chart_plots"))))
+        scale = 2
+        deck = loaded(self.packages["chart_plots"][0])
+        for page, (name, _) in enumerate(UNDRAWN, first + 1):
+            with self.subTest(name):
+                mine, theirs = ([x0 for w, x0, _, _, _ in words if w in ("North", "South")] for words in boxes[page - 1])
+                self.assertEqual(len(mine), 2)
+                for got, wanted in zip(mine, theirs):
+                    self.assertLess(abs(got - wanted), 3, (mine, theirs))
+                for picture in (office_support.thumbnail_pixels(deck.dudeze[page - 1], scale),
+                                office_support.page_pixels(self.pdf("chart_plots"), page, 72 * scale)):
+                    keys = _colour_pixels(picture, scale, (60, 480, 660, 530), 40)
+                    self.assertFalse(any(keys.get(c) for c in OWN_COLOURS[:2]), name)
 
     def test_markers_take_libreoffices_automatic_symbols(self):
         # the series' symbols in LibreOffice's order, from the square for lines and radars and from the diamond

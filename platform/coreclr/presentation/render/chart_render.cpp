@@ -684,17 +684,22 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
     // each series' key: a square of its colour, else (a series of lines or points) a stretch of its line with
     // its marker in the middle, as LibreOffice draws it
     std::vector<SeriesKey> looks(names.size());
+    std::vector<bool> blank(names.size());
     bool lined = false;
     if (!by_point && p.legend.empty())
         for (std::size_t i = 0; i < names.size(); ++i) {
             looks[i] = series_key(i < p.series_types.size() ? p.series_types[i] : p.type);
-            if (looks[i].marker && !p.lined(i)) looks[i].line = false;
+            if (!p.lined(i)) looks[i].line = false;
+            // a series of lines drawing neither line nor marker: no key, its name spaced as by a box
+            blank[i] = !looks[i].line && !looks[i].marker && series_key(i < p.series_types.size() ? p.series_types[i]
+                                                                                                 : p.type).line;
             lined |= looks[i].line || looks[i].marker;
         }
     std::vector<std::size_t> series(names.size());
     for (std::size_t i = 0; i < series.size(); ++i) series[i] = i;
     if (p.kind.family == Family::stock && !by_point && p.legend.empty()) {
         stock_entries(p, names, keys, looks, series);
+        blank.assign(names.size(), false);
         lined = true;
     }
     double key = lined ? kLineKey : key_size(style), gap = lined ? line_key_gap(style) : key_gap(style);
@@ -725,6 +730,7 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
             draw_marker(cr, p.marker_symbol(k, 0), MarkerShape::automatic, x + key / 2, y, kKeyMarker * style.size,
                         p.kind.family == Family::scatter ? k + 1 : k, true);
         }
+        if (blank[i]) return entry_text(cr, names[i], x + key + gap, y, style);
         ChartKind kind{};
         bool bubble = !by_point && p.legend.empty() && k < p.series_types.size() &&
                       ch::chart_kind(p.series_types[k], kind) && kind.family == Family::bubble;
@@ -754,6 +760,7 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
         std::reverse(names.begin(), names.end());
         std::reverse(keys.begin(), keys.end());
         std::reverse(looks.begin(), looks.end());
+        std::reverse(blank.begin(), blank.end());
         std::reverse(series.begin(), series.end());
     }
     if (!row) {
