@@ -1,6 +1,6 @@
 """What LibreOffice gives its shapes and tables beyond their frames and fills: sheared custom shapes,
-tiles whose rows or columns are offset, a bitmap placed once at its size, 3-D extrusions and table
-templates. Velmora draws the sheared and tiled ones as LibreOffice does, and its ODP save keeps what it
+tiles whose rows or columns are offset, a bitmap placed once at its size, 3-D extrusions, table
+templates and cells' text anchors and colours. Velmora draws the sheared and tiled ones as LibreOffice does, and its ODP save keeps what it
 read: LibreOffice draws the save alike, and the extrusion's and the template's markup stand as they were;
 a PPTX save holds an extrusion as its 3-D scene."""
 import io
@@ -168,6 +168,51 @@ class KeptMarkupTest(velmora_support.LiveHandlesTestCase):
                        for c, cell in enumerate(row.iter("{%s}table-cell" % TABLE))
                        if cell.get("{%s}style-name" % TABLE)}
                 self.assertEqual(own, changed)
+
+    def test_cells_text_anchored_and_its_colours_opacity_kept(self):
+        """Cells' styles' text area anchor (LibreOffice's draw:textarea-vertical-align, else
+        style:vertical-align) read as the cells' anchor and written in both forms; the header's words' colour
+        keeps its opacity and luminance as read until it is set anew."""
+        from velmora import dudeze, mirotal
+        document = fodp.table_deck().replace(
+            'draw:fill-color="#2a6099"/>', 'draw:fill-color="#2a6099" draw:textarea-vertical-align="middle"/>').replace(
+            'fo:font-weight="bold"', 'fo:font-weight="bold" loext:opacity="60%" loext:color-lum-mod="75%" '
+            'loext:color-lum-off="10%"').replace(
+            'draw:fill-color="#ffbf00"/>', 'draw:fill-color="#ffbf00"/><style:table-cell-properties '
+            'style:vertical-align="bottom"/>')
+        anchors = [["middle"] * 3, [None] * 3, [None, None, "bottom"]]
+        read = {"middle": dudeze.TextAnchorType.CENTER, "bottom": dudeze.TextAnchorType.BOTTOM}
+        with dudeze.Presentation(io.BytesIO(document.encode())) as deck:
+            table = list(deck.dudeze[0].shapes)[1]
+            self.assertEqual([[table.rows[r][c].text_anchor_type for c in range(3)] for r in range(3)],
+                             [[read.get(a, -47) for a in row] for row in anchors])
+            pptx = sweep.saved(deck, "PPTX")
+            del table
+        with zipfile.ZipFile(io.BytesIO(pptx)) as package:
+            slide = ET.fromstring(package.read("ppt/slides/slide1.xml"))
+        a = "{http://schemas.openxmlformats.org/drawingml/2006/main}"
+        self.assertEqual([[cell.find(a + "tcPr").get("anchor") for cell in row.iter(a + "tc")]
+                          for row in slide.iter(a + "tr")],
+                         [[{"middle": "ctr", "bottom": "b"}.get(x, "t") for x in row] for row in anchors])
+
+        def whiter(deck):
+            level = list(deck.dudeze[0].shapes)[1].rows[0][0].text_frame.text_frame_format.text_style.get_level(0)
+            level.default_portion_format.fill_format.solid_fill_color.color = mirotal.Color.from_argb(255, 250, 250, 250)
+        kept = {"opacity": "60%", "color-lum-mod": "75%", "color-lum-off": "10%"}
+        for change, header in ((None, kept), (whiter, {})):
+            with self.subTest(changed=bool(change)):
+                content, = parts(odp_save(document, change), "content.xml")
+                styles = {s.get("{%s}name" % fodp.NS["style"]): s for s in content.iter("{%s}style" % fodp.NS["style"])}
+                cells = [[styles[cell.get("{%s}style-name" % TABLE) or row.get("{%s}default-cell-style-name" % TABLE)]
+                          for cell in row.iter("{%s}table-cell" % TABLE)]
+                         for row in content.iter("{%s}table-row" % TABLE)]
+                self.assertEqual([[style.find("{%s}graphic-properties" % fodp.NS["loext"]).get(
+                    "{%s}textarea-vertical-align" % DRAW) for style in row] for row in cells],
+                    [[x or "top" for x in row] for row in anchors])
+                loext = "{%s}" % fodp.NS["loext"]
+                words = cells[0][0].find("{%s}text-properties" % fodp.NS["style"])
+                self.assertEqual({key[len(loext):]: value for key, value in words.attrib.items()
+                                  if key.startswith(loext)}, header)
 
 
 if __name__ == "__main__":

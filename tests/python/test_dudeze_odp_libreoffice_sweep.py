@@ -452,8 +452,7 @@ def saved(deck, save_format):
 # Decks whose ODP re-save loses what the original held: deck -> why. The writer writes from the model, so
 # what the model does not hold is gone from every re-save (each cause named apart); these lose more besides.
 TEXT_FORM = ("styles are written in the writer's own form: placeholders' presentation styles as graphic styles, "
-             "table cells' styles named anew (a row's default cell style too) without their text's opacity and "
-             "their vertical alignment")
+             "table cells' styles named anew (a row's default cell style too)")
 GEOMETRY = ("some shapes' graphic automatic styles are written in the writer's own form, without their parents "
             "or their text's fill (loext:graphic-properties)")
 MASTER_FIELDS = ("the master page's date, footer and number frames are written with automatic graphic and paragraph "
@@ -505,7 +504,6 @@ RESAVE_APART = {(name, form, page): WHYS[name, page] for name, form, page in (
     ('lo-fills', 'pptx', 2),
     ('lo-fills', 'pptx', 3),
     ('lo-lines', 'pptx', 1),
-    ('lo-tables', 'odp', 1),
     ('lo-tables', 'pptx', 1),
     ('lo-tables', 'pptx', 2),
     ('odp-extruded', 'pptx', 1),
@@ -910,11 +908,12 @@ def body_lost(document, resaved, elements, attributes=()):
 def kinds_deck():
     """Drawing shapes of each element kind LibreOffice writes besides custom shapes, one of each a page: a line
     running up with words, a polyline, a polygon turned, a path, a rectangle of round corners, an ellipse's arc and a
-    circle's section, a text box of a fixed least height."""
+    circle's section, a text box of a fixed least height and one growing to its words' width."""
     automatic = page_style(
         graphic_style("gr1", 'draw:fill="solid" draw:fill-color="#729fcf" svg:stroke-color="#3465a4"')
         + graphic_style("gr2", 'draw:fill="none" svg:stroke-color="#c9211e" svg:stroke-width="0.08cm"')
-        + graphic_style("gr3", 'draw:fill="none" draw:stroke="none"'))
+        + graphic_style("gr3", 'draw:fill="none" draw:stroke="none"')
+        + graphic_style("gr4", 'draw:fill="none" draw:stroke="none" draw:auto-grow-width="true" fo:wrap-option="no-wrap"'))
     shapes = [
         '<draw:line draw:style-name="gr2" draw:layer="layout" svg:x1="2cm" svg:y1="12cm" svg:x2="10cm" svg:y2="4cm">'
         '<text:p>Rising</text:p></draw:line>',
@@ -932,7 +931,9 @@ def kinds_deck():
         + '<draw:circle draw:style-name="gr1" draw:layer="layout" %s draw:kind="section" draw:start-angle="90" '
           'draw:end-angle="0"><text:p>Section</text:p></draw:circle>' % box(14, 5, 6, 6),
         '<draw:frame draw:style-name="gr3" draw:layer="layout" %s><draw:text-box fo:min-height="3cm"><text:p>A text '
-        'box of words</text:p></draw:text-box></draw:frame>' % box(4, 5, 12, 3),
+        'box of words</text:p></draw:text-box></draw:frame>' % box(4, 5, 12, 3)
+        + '<draw:frame draw:style-name="gr4" draw:layer="layout" %s><draw:text-box><text:p>Grows to its words'
+          '</text:p></draw:text-box></draw:frame>' % box(4, 10, 6, 1),
     ]
     return fodp.document([page(n, shape) for n, shape in enumerate(shapes, 1)], automatic)
 
@@ -945,7 +946,8 @@ KINDS = ("line", "polyline", "polygon", "path", "rect", "ellipse circle", "frame
 class ElementKindsTest(velmora_support.LiveHandlesTestCase):
     """Drawing shapes read of lines, polylines, polygons, paths, rectangles, ellipses, circles and text boxes,
     written by an ODP save as the element they were read of with its every attribute (the line's ends, the
-    points, the path, the corner radius, the kind of ellipse, the text box's least height) while their geometry
+    points, the path, the corner radius, the kind of ellipse, the text box's least height; one growing to its
+    words' width stays a text box) while their geometry
     is as read, moved or resized; one given another shape type written as a custom shape."""
 
     @classmethod
@@ -1180,9 +1182,10 @@ class KeptGraphicPropertiesTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(self.kept(self.written), self.properties(styled_deck().encode()))
 
     def test_written_anew_once_changed(self):
-        # the box resized, the line widened, the fill recoloured (its text's fitting kept), the flips undone
+        # the box resized (its words unwrapped still: it grows to their width), the line widened, the fill
+        # recoloured (its text's fitting kept), the flips undone
         self.assertEqual(self.kept(self.changed),
-                         [{}, {}, {"draw:fit-to-size": "true", "style:shrink-to-fit": "false"},
+                         [{"draw:auto-grow-width": "true"}, {}, {"draw:fit-to-size": "true", "style:shrink-to-fit": "false"},
                           self.properties(styled_deck().encode())[3], {}])
 
 

@@ -269,6 +269,7 @@ private:
     Gen stored_image(const Bytes& data);
     void table(const XmlNode& frame_node, const XmlNode& node, gen::GenObject& list);
     XmlNode cell_properties(const std::string& style, const char* element) const;
+    void cell_anchor(const XmlNode& graphic, const XmlNode& cell, gen::GenObject& target);
     // What a table's template gives its parts: their cell styles' names (empty: none).
     struct TableTemplate {
         std::string first_row, last_row, first_column, last_column, odd_rows, even_rows, odd_columns, even_columns, body;
@@ -1640,6 +1641,7 @@ void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObjec
                 return m_chains.layered(below, own.empty() ? XmlNode() : cell_properties(own, element));
             };
             Gen format = sub(*target, prop::CellFormat, "Velmora.Dudeze.CellFormat");
+            cell_anchor(props("graphic-properties"), props("table-cell-properties"), *target);
             if (XmlNode graphic = props("graphic-properties")) {
                 const std::string filled = graphic.attr("fill", ns::draw).value_or("");
                 if (filled == "solid") {
@@ -1664,6 +1666,7 @@ void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObjec
                 for (int depth = 0; depth < 9; ++depth)
                     read_text_properties(words, *sub(*tx::style_level(*style, depth), prop::DefaultPortionFormat,
                                                      tx::kPortionFormat), &m_chains);
+                note_cell_colour(words, *target);
             }
         }
     }
@@ -1720,6 +1723,16 @@ void Reader::keep_template(const XmlNode& node, const std::vector<XmlNode>& rows
     std::string styles;
     for (const std::string& name : named) styles += m_styles[name].markup();
     note_table_template(shape, attributes, found->second.markup() + styles);
+}
+
+// A cell's text's vertical anchor: its style's text area's (draw:textarea-vertical-align), else its
+// style:vertical-align.
+void Reader::cell_anchor(const XmlNode& graphic, const XmlNode& cell, gen::GenObject& target) {
+    std::string anchor = graphic ? graphic.attr("textarea-vertical-align", ns::draw).value_or("") : "";
+    if (anchor.empty() && cell) anchor = cell.attr("vertical-align", ns::style).value_or("");
+    if (anchor == "top") model::set(target, field::TextAnchorType, en::TextAnchorType::Top);
+    if (anchor == "middle") model::set(target, field::TextAnchorType, en::TextAnchorType::Center);
+    if (anchor == "bottom") model::set(target, field::TextAnchorType, en::TextAnchorType::Bottom);
 }
 
 // A cell style's properties `element`, LibreOffice's graphic properties (loext) where the style's own are none.

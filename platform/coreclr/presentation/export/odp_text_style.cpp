@@ -54,6 +54,23 @@ std::string level_words(const gen::GenObject& level, bool coloured) {
     return text;
 }
 
+constexpr const char* kNotedCellColour = "odf/cell-colour";
+
+// The colour (with its alpha) the first level of a cell's text style gives its words; empty: none.
+std::string cell_colour(const gen::GenObject& cell) {
+    Gen frame = tx::frame_of(cell);
+    Gen format = frame ? model::get(*frame, field::TextFrameFormat) : nullptr;
+    Gen style = format ? model::get(*format, field::TextStyle) : nullptr;
+    Gen level = style ? tx::style_level(*style, 0) : nullptr;
+    Gen words = level ? model::get(*level, field::DefaultPortionFormat) : nullptr;
+    Gen fills = words ? model::get(*words, field::FillFormat) : nullptr;
+    const fill::Fill paint = fills ? fill::effective_fill(*fills) : fill::Fill{};
+    if (paint.kind != fill::FillKind::solid) return {};
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x%02x", paint.colour.a, paint.colour.r, paint.colour.g, paint.colour.b);
+    return hex;
+}
+
 }  // namespace
 
 std::string cell_text_properties(const gen::GenObject& cell) {
@@ -61,8 +78,20 @@ std::string cell_text_properties(const gen::GenObject& cell) {
     Gen format = frame ? model::get(*frame, field::TextFrameFormat) : nullptr;
     Gen style = format ? model::get(*format, field::TextStyle) : nullptr;
     Gen level = style ? tx::style_level(*style, 0) : nullptr;
-    const std::string words = level ? level_words(*level, true) : std::string();
+    std::string words = level ? level_words(*level, true) : std::string();
+    // LibreOffice's opacity and luminance of the colour, while the colour is as read
+    const std::vector<std::string> noted = split(ox::kept::noted(cell, kNotedCellColour), ox::kept::kField);
+    if (noted.size() == 2 && !words.empty() && noted[0] == cell_colour(cell)) words += noted[1];
     return words.empty() ? words : "<style:text-properties" + words + "/>";
+}
+
+void note_cell_colour(const ox::XmlNode& text, gen::GenObject& cell) {
+    std::string attributes;
+    for (const char* name : {"opacity", "color-lum-mod", "color-lum-off"})
+        if (std::optional<std::string> value = text.attr(name, ns::loext))
+            attributes += std::string(" loext:") + name + "=\"" + exporting::escaped(*value) + "\"";
+    const std::string colour = cell_colour(cell);
+    if (!attributes.empty() && !colour.empty()) ox::kept::note(cell, kNotedCellColour, ox::kept::record({colour, attributes}));
 }
 
 std::string text_style_markup(const gen::GenObject& shape, bool frame_element) {

@@ -21,6 +21,9 @@ std::string text_style_markup(const gen::GenObject& shape, bool frame);
 // A table cell's style's style:text-properties (markup; empty: none) of what the first level of its text's
 // text style sets of its words (their colour, size, weight and slant), as LibreOffice writes a cell's style.
 std::string cell_text_properties(const gen::GenObject& cell);
+// Notes the opacity and luminance (loext) the style text properties `text` of a cell, as read, set of its
+// words' colour: written back while the colour is as read.
+void note_cell_colour(const ooxml::XmlNode& text, gen::GenObject& cell);
 
 // What a shape read of `node`, which names a draw:text-style-name of paragraph properties `paragraph` and text
 // properties `text` (null: none), notes of it, written back as read: the paragraph's writing mode and, of a

@@ -225,9 +225,10 @@ private:
     void layer_attributes(XmlWriter& xml, const gen::GenObject& shape);
     void text_style_attribute(XmlWriter& xml, const gen::GenObject& shape);
     void frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f);
-    // the shape's style (its line `own_line` where given)
+    // the shape's style (its line `own_line` where given; `grows_wide`: a text box growing to its words' width)
     std::string graphic_style(const gen::GenObject& shape, bool text_box, const std::string& extra = {},
-                              const fill::Fill* glyphs = nullptr, const lines::Line* own_line = nullptr);
+                              const fill::Fill* glyphs = nullptr, const lines::Line* own_line = nullptr,
+                              bool grows_wide = false);
     std::string fill_properties(const fill::Fill& paint, const sh::Frame& f);
     std::string gradient(const fill::Fill& paint, const sh::Frame& f);
     std::string picture_fill(const fill::Fill& paint);
@@ -760,7 +761,7 @@ const char* fontwork_alignment(gen::GenObject& frame) {
 // `extra`: more graphic properties, as attributes; `glyphs`: the fill instead of the shape's (fontwork's,
 // whose text area then aligns as its text).
 std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, const std::string& extra,
-                                  const fill::Fill* glyphs, const lines::Line* own_line) {
+                                  const fill::Fill* glyphs, const lines::Line* own_line, bool grows_wide) {
     std::string props = fill_properties(glyphs ? *glyphs : fill::shape_fill(shape), sh::frame_of(shape));
     const lines::Line line = own_line ? *own_line : lines::shape_line(shape);
     if (line.paint.kind == fill::FillKind::none || line.paint.kind == fill::FillKind::not_defined || !line.defined) {
@@ -786,7 +787,7 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, co
         // fontwork sets its text on its paths as the text area aligns, the first paragraph's way here
         if (const char* area = glyphs ? fontwork_alignment(*frame) : "justify")
             props += std::string(" draw:textarea-horizontal-align=\"") + area + "\"";
-        props += " draw:auto-grow-height=\"false\" draw:auto-grow-width=\"false\"";
+        props += std::string(" draw:auto-grow-height=\"false\" draw:auto-grow-width=\"") + (grows_wide ? "true" : "false") + "\"";
     } else if (text_box) {
         props += " draw:auto-grow-height=\"false\"";
     }
@@ -921,13 +922,12 @@ bool Writer::kind(XmlWriter& xml, gen::GenObject& shape) {
     const KeptKind kept = kept_kind(shape);
     if (kept.element.empty()) return false;
     Gen frame = tx::frame_of(shape);
-    // a text box's words wrap: one unwrapped stays a custom shape
-    if (Gen effective = kept.text_box && frame ? tx::effective_of(*frame, prop::TextFrameFormat, tx::kTextFrameFormat,
-                                                                    tx::effective_frame)
-                                               : nullptr;
-        effective && !ox::dml::bool_value(*effective, prop::WrapText).value_or(true))
-        return false;
-    xml.open(kept.element).attr("draw:style-name", graphic_style(shape, kept.text_box));
+    // a text box's words wrap unless it grows to their width: one unwrapped is written growing so
+    Gen effective = kept.text_box && frame ? tx::effective_of(*frame, prop::TextFrameFormat, tx::kTextFrameFormat,
+                                                                tx::effective_frame)
+                                           : nullptr;
+    const bool grows_wide = effective && !ox::dml::bool_value(*effective, prop::WrapText).value_or(true);
+    xml.open(kept.element).attr("draw:style-name", graphic_style(shape, kept.text_box, {}, nullptr, nullptr, grows_wide));
     if (kept.line) {
         frame_names(xml, shape);
         for (const auto& [name, at] : line_ends(shape)) xml.attr(name, pt(at));
@@ -1489,6 +1489,10 @@ std::string cell_style_properties(gen::GenObject& shape, std::size_t r, std::siz
         props = " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(styled.colour) + "\"";
     else
         props = " draw:fill=\"none\"";
+    const int64_t anchor = cell->has(prop::TextAnchorType) ? model::get(*cell, field::TextAnchorType) : tb::kCellAnchor;
+    if (anchor == en::TextAnchorType::Top || anchor == en::TextAnchorType::Center || anchor == en::TextAnchorType::Bottom)
+        props += std::string(" draw:textarea-vertical-align=\"") +
+                 (anchor == en::TextAnchorType::Top ? "top" : anchor == en::TextAnchorType::Center ? "middle" : "bottom") + "\"";
     // each border the cell's own where it sets one, else its table style's
     std::string borders, first;
     bool alike = true;  // the four edges' alike: one fo:border, as LibreOffice writes them
