@@ -237,14 +237,13 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     std::size_t across = clustered && !rowed ? m : 1;
     const std::size_t rows = rowed ? m : 1;
     // In 3-D the bars stand a box deep between its front and back (at right angles, a bar and its gap deep)
-    double z0 = 0.2, z1 = 0.8;
+    double z0 = 0.25, z1 = 0.75;
     View view;
     if (deep) {
         Area front;
         // at right angles a box of no perspective whatever the chart's depth, as LibreOffice draws it: as deep
         // as a bar and its gap of the front's slots, the bars half as deep as the box in its middle
         double length = horizontal ? plot.h : plot.w;
-        z0 = 0.25, z1 = 0.75;
         if (p.right_angled) view = view_of(p, plot, bar_box_depth(p, length), front, true);
         else view = camera_view(p, plot, bar_box_share(p) * length / plot.w, front);
         deep_value_axis(cr, p, view, front, axis.get(), !horizontal);
@@ -337,13 +336,12 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
     // In 3-D each series is a ribbon (an area a slab) in its own row of the box, the first in front.
     bool deep = !shared && p.kind.three_d;
     // at right angles each series' row as deep as a fifth of the front's width, the rows touching (as
-    // LibreOffice sets them, whatever the chart's depth); else shallower rows apart
-    double rows = m, row_gap = 0.15;
+    // LibreOffice sets them, whatever the chart's depth)
+    double rows = m;
     View view;
     if (deep) {
         Area front;
         const double share = kRowDepth * rows;
-        row_gap = 0;
         if (p.right_angled)
             view = view_of(p, plot, oblique_depth(share, plot.w, p.rot_y), front, true);
         else view = camera_view(p, plot, std::min(share, 1.0), front);
@@ -379,7 +377,7 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
         std::vector<std::pair<double, double>> pts;
         for (std::size_t i = 0; i < ys.size(); ++i) pts.emplace_back(x_at(i), map.at(ys[i]));
         if (deep) {
-            double z0 = (k + row_gap) / rows, z1 = (k + 1 - row_gap) / rows;
+            double z0 = k / rows, z1 = (k + 1) / rows;
             const Rgb& c = p.colour_of(k);
             const fill::Fill* paint = p.series_paint(k);
             auto base_at = [&](std::size_t i) { return map.at(bases.empty() ? floor_value : bases[k][i]); };

@@ -136,7 +136,6 @@ struct Plot {
     std::vector<bool> smooth;       // each series' line drawn as a curve through its points
     std::vector<bool> unlined;      // each series whose line format fills nothing: its points alone
     std::vector<bool> rounded;      // each series whose line has round ends
-    bool hi_low_hidden = false;     // a stock chart's high-low lines (with its close ticks) of no fill
     Gen hi_low_format;              // the format of a stock chart's high-low lines (null: none)
     // A pie of pie or bar of pie: how its points split (a PieSplitType value, 0: by position),
     // where (the count of last points, a percentage or a value; negative: the type's default),

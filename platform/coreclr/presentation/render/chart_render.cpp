@@ -314,7 +314,6 @@ Plot read_plot(const gs::GenObject& chart_object) {
         Gen group = ch::group_of_series(*series);
         if (group && kind.family == Family::stock) {
             p.hi_low_format = model::get(*group, field::HiLowLinesFormat);
-            p.hi_low_hidden = line_unfilled(p.hi_low_format.get());
         }
         p.gaps.push_back(std::clamp(real_of(group.get(), prop::GapWidth, 150), 0.0, 500.0) / 100);
         p.overlaps.push_back(std::clamp(real_of(group.get(), prop::Overlap, 0), -100.0, 100.0) / 100);
@@ -688,11 +687,11 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
     bool lined = false;
     if (!by_point && p.legend.empty())
         for (std::size_t i = 0; i < names.size(); ++i) {
-            looks[i] = series_key(i < p.series_types.size() ? p.series_types[i] : p.type);
+            const SeriesKey own = series_key(i < p.series_types.size() ? p.series_types[i] : p.type);
+            looks[i] = own;
             if (!p.lined(i)) looks[i].line = false;
             // a series of lines drawing neither line nor marker: no key, its name spaced as by a box
-            blank[i] = !looks[i].line && !looks[i].marker && series_key(i < p.series_types.size() ? p.series_types[i]
-                                                                                                 : p.type).line;
+            blank[i] = !looks[i].line && !looks[i].marker && own.line;
             lined |= looks[i].line || looks[i].marker;
         }
     std::vector<std::size_t> series(names.size());

@@ -68,8 +68,6 @@ void draw_stock(cairo_t* cr, const Plot& p, Area plot) {
     for (std::size_t i = 0; i < n; ++i) {
         double x = middle(i);
         double h = value(high, i), l = value(low, i), c = value(close, i);
-        colour(cr, kDark);
-        cairo_set_line_width(cr, 1.5);
         if (!open) {
             // without up-down bars as LibreOffice draws them: the high-low line and the close's tick (a quarter of
             // the slot long, from the line) in the high-low lines' own line, a black hairline where they set none
@@ -82,7 +80,9 @@ void draw_stock(cairo_t* cr, const Plot& p, Area plot) {
                 cairo_line_to(cr, x + (p.reversed ? -band : band) * kCloseTick, price.at(c));
             }
             stroke_own_line(cr, p.hi_low_format.get(), Rgb{0, 0, 0});
-        } else if (std::isfinite(h) && std::isfinite(l) && !p.hi_low_hidden) {
+        } else if (std::isfinite(h) && std::isfinite(l) && !line_unfilled(p.hi_low_format.get())) {
+            colour(cr, kDark);
+            cairo_set_line_width(cr, 1.5);
             cairo_move_to(cr, x, price.at(h));
             cairo_line_to(cr, x, price.at(l));
             cairo_stroke(cr);
