@@ -280,7 +280,7 @@ uint32_t crc_of(const Bytes& data) {
         const Lent& lent = lent_streams.lent[first->second];
         if (lent.data == data) return lent.crc;
     }
-    return static_cast<uint32_t>(crc32_z(0, data.data(), data.size()));
+    return crc32_of(0, data.data(), data.size());
 }
 
 }  // namespace
@@ -664,7 +664,7 @@ Bytes zip_of(const std::vector<ZipEntry>& entries) {
                     // bytes a packed part read inflated to: its stream as read
                     auto [from, to] = packed_by_sum.equal_range(sum);
                     for (; from != to && read == entries.size(); ++from)
-                        if (same(from->second) && known_sound(header_of(entries[from->second].data).serial))
+                        if (known_sound(header_of(entries[from->second].data).serial) && same(from->second))
                             read = from->second;
                 }
                 if (lent || read < entries.size()) {
