@@ -2208,12 +2208,12 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
             keep::shape_layer(*model::objects(list).back(), child.attr("layer", ns::draw));
             if (std::optional<std::string> style = child.attr("style-name", ns::draw); style && m_chains.automatic(*style))
                 note_graphic_properties(m_chains.own(*style, "graphic-properties"), *model::objects(list).back());
-            if (child.attr("text-style-name", ns::draw))
+            if (std::optional<std::string> style = child.attr("text-style-name", ns::draw)) {
                 ox::kept::note(*model::objects(list).back(), kNotedTextStyle,
                                text_style_note(child, properties(child, ns::draw, "text-style-name", "paragraph-properties"),
                                                properties(child, ns::draw, "text-style-name", "text-properties")));
-            if (std::optional<std::string> style = child.attr("text-style-name", ns::draw))
                 keep::note_text_style_fill(automatic_style()(*style), *model::objects(list).back());
+            }
             motion::note_paragraphs(child, model::objects(list).back(), m_paragraphs);
         }
         std::optional<std::string> id = child.attr("id", ns::draw);
