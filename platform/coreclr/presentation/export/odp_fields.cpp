@@ -6,6 +6,7 @@
 
 #include "presentation/export/markup_text.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/odp_keep.h"
 #include "presentation/ooxml/kept_xml.h"
 #include "standin.h"
 
@@ -22,26 +23,6 @@ constexpr std::string_view kFields[] = {"date", "time", "page-count", "file-name
 
 // A name's prefix of the namespaces an ODP save declares or a data style's (null: none).
 const char* prefix_for(std::string_view uri) { return uri == kNumberNamespace ? "number" : prefix_of(uri); }
-
-std::string attributes_of(const XmlNode& node, std::string_view but = {}) {
-    std::string out;
-    for (const XmlNode::Attribute& a : node.attributes())
-        if (const char* p = prefix_for(a.ns_uri); p && !(a.local == but && a.ns_uri == ns::style))
-            out += std::string(" ") + p + ":" + a.local + "=\"" + exporting::escaped(a.value) + "\"";
-    return out;
-}
-
-void markup_into(std::string& out, const XmlNode& node) {
-    const char* prefix = prefix_for(node.namespace_uri());
-    if (!prefix) return;
-    const std::string name = std::string(prefix) + ":" + std::string(node.local_name());
-    std::string inner;
-    for (const auto& [child, text] : node.content()) {
-        if (child) markup_into(inner, child);
-        else inner += exporting::escaped(text);
-    }
-    out += "<" + name + attributes_of(node) + (inner.empty() ? "/>" : ">" + inner + "</" + name + ">");
-}
 
 }  // namespace
 
@@ -65,12 +46,8 @@ void note_field(gen::GenObject& portion, const XmlNode& field, const std::u16str
         auto found = styles.find(*named);
         if (found == styles.end()) return;  // a style this save does not write: the field as its text
         style_element = std::string(found->second.local_name());
-        style_body = attributes_of(found->second, "name");
-        std::string inner;
-        for (const auto& [child, run] : found->second.content()) {
-            if (child) markup_into(inner, child);
-            else inner += exporting::escaped(run);
-        }
+        style_body = keep::declared_attributes(found->second, prefix_for, "name");
+        const std::string inner = keep::declared_content(found->second, prefix_for);
         style_body += inner.empty() ? "/" : ">" + inner;
     }
     std::string attributes;  // name and value, each ended by a record separator

@@ -243,6 +243,28 @@ std::string bare(const XmlNode& node) {
     });
 }
 
+std::string declared_attributes(const XmlNode& node, Prefixes prefix, std::string_view but) {
+    std::string out;
+    for (const XmlNode::Attribute& a : node.attributes())
+        if (const char* p = prefix(a.ns_uri); p && !(a.local == but && a.ns_uri == ns::style))
+            out += std::string(" ") + p + ":" + a.local + "=\"" + exporting::escaped(a.value) + "\"";
+    return out;
+}
+
+std::string declared_content(const XmlNode& node, Prefixes prefix) {
+    std::string out;
+    for (const auto& [child, text] : node.content()) out += child ? declared_markup(child, prefix) : exporting::escaped(text);
+    return out;
+}
+
+std::string declared_markup(const XmlNode& node, Prefixes prefix) {
+    const char* own = prefix(node.namespace_uri());
+    if (!own) return {};
+    const std::string name = std::string(own) + ":" + std::string(node.local_name());
+    const std::string inner = declared_content(node, prefix);
+    return "<" + name + declared_attributes(node, prefix) + (inner.empty() ? "/>" : ">" + inner + "</" + name + ">");
+}
+
 std::string children_markup(const XmlNode& node) {
     std::string out;
     for (const XmlNode& child : node ? node.children() : std::vector<XmlNode>{}) out += bare(child);

@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "presentation/export/odp_embedded.h"
@@ -44,6 +45,13 @@ ooxml::XmlNode automatic_style(const ooxml::XmlNode& root, const char* family, c
 // children's so.
 std::string bare(const ooxml::XmlNode& node);
 std::string children_markup(const ooxml::XmlNode& node);
+// An element's markup of the namespaces `prefix` names (a null prefix: left out): its attributes (each after a
+// space; but style:`but`), its content (children and escaped text), and the whole element (empty where its
+// own namespace is not one).
+using Prefixes = const char* (*)(std::string_view uri);
+std::string declared_attributes(const ooxml::XmlNode& node, Prefixes prefix, std::string_view but = {});
+std::string declared_content(const ooxml::XmlNode& node, Prefixes prefix);
+std::string declared_markup(const ooxml::XmlNode& node, Prefixes prefix);
 
 // The draw:layer a shape was read on, kept on it.
 void shape_layer(gen::GenObject& shape, const std::optional<std::string>& layer);

@@ -8,6 +8,7 @@
 
 #include "presentation/export/markup_text.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/odp_keep.h"
 #include "presentation/ooxml/kept_xml.h"
 
 namespace velmora::standin::presentation::odf {
@@ -17,20 +18,7 @@ namespace {
 using ooxml::XmlNode;
 
 // An element's markup, its attributes and children of the namespaces a save declares (others left out).
-void markup_into(std::string& out, const XmlNode& node) {
-    const char* prefix = prefix_of(node.namespace_uri());
-    if (!prefix) return;
-    const std::string name = std::string(prefix) + ":" + std::string(node.local_name());
-    out += "<" + name;
-    for (const XmlNode::Attribute& a : node.attributes())
-        if (const char* p = prefix_of(a.ns_uri)) out += std::string(" ") + p + ":" + a.local + "=\"" + exporting::escaped(a.value) + "\"";
-    std::string inner;
-    for (const auto& [child, text] : node.content()) {
-        if (child) markup_into(inner, child);
-        else inner += exporting::escaped(text);
-    }
-    out += inner.empty() ? "/>" : ">" + inner + "</" + name + ">";
-}
+std::string markup_of(const XmlNode& node) { return keep::declared_markup(node, prefix_of); }
 
 }  // namespace
 
@@ -40,8 +28,7 @@ std::string kept_levels(const XmlNode& list_style) {
         if (level.namespace_uri() != ns::text || std::string(level.local_name()).rfind("list-level-style-", 0) != 0) continue;
         const int64_t number = level.int_attr("level", ns::text).value_or(0);
         if (number < 1 || number > 10) continue;
-        std::string markup;
-        markup_into(markup, level);
+        std::string markup = markup_of(level);
         // a line each: a level's markup holds no line break of its own
         for (char& c : markup)
             if (c == '\n' || c == '\r') c = ' ';
@@ -135,11 +122,9 @@ void note_unused_lists(const std::vector<std::pair<char, XmlNode>>& lists, const
     for (const auto& [part, list] : lists) {
         const std::optional<std::string> name = list.attr("name", ns::style);
         if (!name || used.count(*name)) continue;
-        std::string attributes, levels;
-        for (const XmlNode::Attribute& a : list.attributes())
-            if (const char* p = prefix_of(a.ns_uri); p && !(a.ns_uri == ns::style && a.local == "name"))
-                attributes += std::string(" ") + p + ":" + a.local + "=\"" + exporting::escaped(a.value) + "\"";
-        for (const XmlNode& level : list.children()) markup_into(levels, level);
+        const std::string attributes = keep::declared_attributes(list, prefix_of, "name");
+        std::string levels;
+        for (const XmlNode& level : list.children()) levels += markup_of(level);
         note += std::string(1, part) + '\t' + one_line(attributes) + '\t' + one_line(levels) + '\n';
     }
     ooxml::kept::note(presentation, kNotedUnusedLists, note);
