@@ -1559,11 +1559,14 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             Gen cell = tb::cell_at(shape, r, c);
             Gen anchor = cell ? tb::anchor_of(shape, cell, r, c) : nullptr;
-            const std::string own = cell ? cell_style_properties(shape, r, c, rows.size(), columns.size()) : "";
             if (!cell || anchor.get() != cell.get()) {
-                if (!own.empty() && covered_style_noted(*cell)) named[c] = "\n" + m_styles->name("table-cell", "ce", own);
+                // a covered cell's style only where one was read
+                const std::string own = cell && covered_style_noted(*cell)
+                                            ? cell_style_properties(shape, r, c, rows.size(), columns.size()) : "";
+                if (!own.empty()) named[c] = "\n" + m_styles->name("table-cell", "ce", own);
                 continue;
             }
+            const std::string own = cell_style_properties(shape, r, c, rows.size(), columns.size());
             const std::string kept = kept_cell_style(*cell, own);
             named[c] = kept.empty() ? m_styles->name("table-cell", "ce", own) : kept == kKeptNoStyle ? "" : kept;
         }
