@@ -560,14 +560,14 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     if (series.empty()) table_cell(xml, gs::Value{});
     xml.close().close();
     xml.open("table:table-rows");
+    std::vector<const char*> slots = {prop::Value};
+    if (scatter) slots = {prop::XValue, prop::YValue};
+    if (bubble) slots = {prop::YValue, prop::XValue, prop::BubbleSize};
     for (std::size_t r = 0; r < rows; ++r) {
         xml.open("table:table-row");
         if (!xy) table_cell(xml, r < categories.size() ? ch::category_value(*categories[r]) : gs::Value{});
         for (std::size_t i = 0; i < series.size(); ++i) {
             gen::GenObject* point = r < points[i].size() ? points[i][r].get() : nullptr;
-            std::vector<const char*> slots = {prop::Value};
-            if (scatter) slots = {prop::XValue, prop::YValue};
-            if (bubble) slots = {prop::YValue, prop::XValue, prop::BubbleSize};
             for (const char* slot : slots) table_cell(xml, point ? slot_value(*point, slot) : gs::Value{});
         }
         xml.close();
