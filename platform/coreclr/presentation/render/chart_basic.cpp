@@ -134,11 +134,16 @@ void stroke_series(cairo_t* cr, const std::vector<std::pair<double, double>>& pt
 // across the side wall (or the floor) and, the categories in order, the labels beside its front edge.
 void deep_value_axis(cairo_t* cr, const Plot& p, const View& view, const Area& front, const gs::GenObject* axis,
                      bool vertical) {
+    auto on_front = [&] {
+        return mapping_for(p, value_range(p), axis, vertical ? front.y + front.h : front.x, vertical ? -front.h : front.w);
+    };
     if (view.camera) {
         draw_walls(cr, p, view, front);
-        camera_value_axis(cr, view, mapping_for(p, value_range(p), axis, vertical ? front.y + front.h : front.x,
-                                                vertical ? -front.h : front.w),
-                          front, axis, source_format(p), vertical);
+        // on the wall behind the side the viewer sees (the floor under the bars), on to the back wall's far side
+        const bool left = view.dx >= 0, low = view.dy <= 0;
+        const double wall = vertical ? (left ? front.x : front.x + front.w) : (low ? front.y + front.h : front.y);
+        const double far = vertical ? (left ? front.x + front.w : front.x) : (low ? front.y : front.y + front.h);
+        side_wall_axis(cr, view, on_front(), wall, axis, source_format(p), vertical, true, far, left);
         return;
     }
     View::Point a = view.at(front.x, front.y, 1), b = view.at(front.x + front.w, front.y + front.h, 1);
@@ -151,9 +156,8 @@ void deep_value_axis(cairo_t* cr, const Plot& p, const View& view, const Area& f
     wall.shown = !carried || p.reversed;
     value_axis(cr, on_back, back, vertical, axis, source_format(p), false, true, &wall);
     if (carried)
-        side_wall_axis(cr, view, mapping_for(p, value_range(p), axis, vertical ? front.y + front.h : front.x,
-                                             vertical ? -front.h : front.w),
-                       vertical ? front.x : front.y + front.h, axis, source_format(p), vertical, !p.reversed);
+        side_wall_axis(cr, view, on_front(), vertical ? front.x : front.y + front.h, axis, source_format(p), vertical,
+                       !p.reversed);
 }
 
 // The category labels of a 3-D plot in perspective over the front plane `plane`: each below (left of, `across`)

@@ -628,19 +628,24 @@ void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, 
 }
 
 void side_wall_axis(cairo_t* cr, const View& v, const Mapping& front, double edge, const gs::GenObject* axis,
-                    const std::u16string& source, bool vertical, bool labelled) {
-    auto at = [&](double value, double z) {
-        return vertical ? v.at(edge, front.at(value), z) : v.at(front.at(value), edge, z);
+                    const std::u16string& source, bool vertical, bool labelled, std::optional<double> far,
+                    bool before) {
+    auto at = [&](double value, double across, double z) {
+        return vertical ? v.at(across, front.at(value), z) : v.at(front.at(value), across, z);
     };
     Gridlines major = gridlines_of(axis, true, true);
     if (major.shown)
         each_step(front, [&](double value) {
-            const View::Point a = at(value, 0), b = at(value, 1);
+            const View::Point a = at(value, edge, 0), b = at(value, edge, 1);
             colour(cr, major);
             use_width(cr, major);
             set_dashes(cr, major.line);
             cairo_move_to(cr, a.x, a.y);
             cairo_line_to(cr, b.x, b.y);
+            if (far) {
+                const View::Point c = at(value, *far, 1);
+                cairo_line_to(cr, c.x, c.y);
+            }
             cairo_stroke(cr);
             cairo_set_dash(cr, nullptr, 0, 0);
         });
@@ -648,40 +653,9 @@ void side_wall_axis(cairo_t* cr, const View& v, const Mapping& front, double edg
     std::u16string code = own_or_source(axis, source);
     TextStyle style = style_of_part(axis, TextRole::labels);
     each_step(front, [&](double value) {
-        const View::Point a = at(value, 0);
-        if (vertical) text_at(cr, step_text(front, value, code), a.x - kTickGap, a.y, style, 1, 0.5);
-        else text_at(cr, step_text(front, value, code), a.x, a.y + below_gap(style), style, 0.5, 0);
-    });
-}
-
-void camera_value_axis(cairo_t* cr, const View& v, const Mapping& front, const Area& plane, const gs::GenObject* axis,
-                       const std::u16string& source, bool vertical) {
-    // the wall behind the side the viewer sees (the floor under the bars), and the far side of the back wall
-    const double wall = vertical ? (v.dx >= 0 ? plane.x : plane.x + plane.w) : (v.dy <= 0 ? plane.y + plane.h : plane.y);
-    const double far = vertical ? (v.dx >= 0 ? plane.x + plane.w : plane.x) : (v.dy <= 0 ? plane.y : plane.y + plane.h);
-    auto at = [&](double value, double across, double z) {
-        return vertical ? v.at(across, front.at(value), z) : v.at(front.at(value), across, z);
-    };
-    Gridlines major = gridlines_of(axis, true, true);
-    if (major.shown)
-        each_step(front, [&](double value) {
-            const View::Point a = at(value, wall, 0), b = at(value, wall, 1), c = at(value, far, 1);
-            colour(cr, major);
-            use_width(cr, major);
-            set_dashes(cr, major.line);
-            cairo_move_to(cr, a.x, a.y);
-            cairo_line_to(cr, b.x, b.y);
-            cairo_line_to(cr, c.x, c.y);
-            cairo_stroke(cr);
-            cairo_set_dash(cr, nullptr, 0, 0);
-        });
-    if (axis && !charts::flag(*axis, prop::IsVisible, true)) return;
-    std::u16string code = own_or_source(axis, source);
-    TextStyle style = style_of_part(axis, TextRole::labels);
-    each_step(front, [&](double value) {
-        const View::Point a = at(value, wall, 0);
-        if (vertical) text_at(cr, step_text(front, value, code), a.x + (v.dx >= 0 ? -kTickGap : kTickGap), a.y, style,
-                              v.dx >= 0 ? 1 : 0, 0.5);
+        const View::Point a = at(value, edge, 0);
+        if (vertical) text_at(cr, step_text(front, value, code), a.x + (before ? -kTickGap : kTickGap), a.y, style,
+                              before ? 1 : 0, 0.5);
         else text_at(cr, step_text(front, value, code), a.x, a.y + below_gap(style), style, 0.5, 0);
     });
 }

@@ -425,15 +425,13 @@ View view_of(const Plot& p, const Area& plot, double deep, Area& front, bool exa
 // it: a box of the plot's aspect turned as the rotations say, seen from the distance the perspective sets,
 // its picture as large as fits the plot and centred in it; `front` gets the front plane (the plot).
 View camera_view(const Plot& p, const Area& plot, double deep, Area& front);
-// The value axis of a 3-D plot at right angles on the front edge of its side wall at x `edge` (`vertical`;
-// else of its floor at y `edge`): the major gridlines carried across the wall from the back, the labels
-// (where `labelled`) beside the edge away from the box, the values mapped by `front` onto the front plane.
+// The value axis of a 3-D plot on the front edge of its side wall at x `edge` (`vertical`; else of its floor
+// at y `edge`): the major gridlines carried across the wall from the back, and on along the back wall to its
+// far side at `far` where given (in perspective), the labels (where `labelled`) beside the edge (a side
+// wall's left of it where `before`, else right of it), the values mapped by `front` onto the front plane.
 void side_wall_axis(cairo_t* cr, const View& v, const Mapping& front, double edge, const gs::GenObject* axis,
-                    const std::u16string& source, bool vertical, bool labelled = true);
-// The value axis of a 3-D plot in perspective over the front plane `plane` (`vertical`; else across): the
-// major gridlines across the side wall (the floor) and the back wall, the labels beside the wall's front edge.
-void camera_value_axis(cairo_t* cr, const View& v, const Mapping& front, const Area& plane, const gs::GenObject* axis,
-                       const std::u16string& source, bool vertical);
+                    const std::u16string& source, bool vertical, bool labelled = true,
+                    std::optional<double> far = std::nullopt, bool before = true);
 // A colour scaled toward black (`light` under 1) or white (over 1).
 Rgb lit(const Rgb& c, double light);
 // A fill as LibreOffice draws it on a 3-D object: a hatch on white.
