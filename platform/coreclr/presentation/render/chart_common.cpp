@@ -1225,14 +1225,26 @@ void draw_marker(cairo_t* cr, int64_t symbol, MarkerShape own, double x, double 
     }
 }
 
+namespace {
+
+// A direction in the scene (across, up, towards the front) as the view turns and tilts it: across, up and
+// towards the viewer.
+struct Seen {
+    double across, up, near;
+};
+Seen seen(const View& v, double across, double up, double toward) {
+    const double turned = across * v.cos_y - toward * v.sin_y, deep = across * v.sin_y + toward * v.cos_y;
+    return {turned, up * v.cos_x - deep * v.sin_x, up * v.sin_x + deep * v.cos_x};
+}
+
+}  // namespace
+
 View::Point View::at(double x, double y, double z) const {
     if (camera) {
-        const double across = ((x - plane.x) / plane.w - 0.5) * size[0], up = (0.5 - (y - plane.y) / plane.h) * size[1],
-                     deep = (0.5 - z) * size[2];
-        const double turned = across * cos_y - deep * sin_y, toward = across * sin_y + deep * cos_y;
-        const double high = up * cos_x - toward * sin_x, near = up * sin_x + toward * cos_x;
-        const double k = distance > 0 ? distance / (distance - near) : 1;
-        return {cx + scale * turned * k, cy - scale * high * k};
+        const Seen s = seen(*this, ((x - plane.x) / plane.w - 0.5) * size[0], (0.5 - (y - plane.y) / plane.h) * size[1],
+                            (0.5 - z) * size[2]);
+        const double k = distance > 0 ? distance / (distance - s.near) : 1;
+        return {cx + scale * s.across * k, cy - scale * s.up * k};
     }
     double k = 1 - shrink * z;
     return {cx + (x + dx * z - cx) * k, cy + (y + dy * z - cy) * k};
@@ -1270,12 +1282,10 @@ bool View::sees(int axis, double at, bool upper) const {
 double View::brightness(double across, double up, double toward) const {
     const double length = std::sqrt(across * across + up * up + toward * toward);
     if (!(length > 0)) return 1;
-    across /= length, up /= length, toward /= length;
-    const double turned = across * cos_y - toward * sin_y, deep = across * sin_y + toward * cos_y;
-    const double high = up * cos_x - deep * sin_x, near = up * sin_x + deep * cos_x;
+    const Seen s = seen(*this, across / length, up / length, toward / length);
     // an ambient share and the light from (0.2, 0.4, 1) of the viewer's right, up and towards it
     const double light = 1 / std::sqrt(0.2 * 0.2 + 0.4 * 0.4 + 1);
-    return 0.78 + 0.45 * light * (0.2 * turned + 0.4 * high + near);
+    return 0.78 + 0.45 * light * (0.2 * s.across + 0.4 * s.up + s.near);
 }
 
 View::Point View::scene_step(double x0, double y0, double x1, double y1) const {
