@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "presentation/render/chart_plot.h"
+#include "presentation/render/layers.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_model_keys.h"
 
@@ -643,13 +644,9 @@ void leader_lines(cairo_t* cr, const Plot& p, const std::vector<Placed>& placed)
         cairo_new_path(cr);
         cairo_move_to(cr, l.rx, l.ry);
         cairo_line_to(cr, x, y);
-        if (cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE) {
-            double dx = 1, dy = 0;
-            cairo_device_to_user_distance(cr, &dx, &dy);
-            cairo_set_line_width(cr, std::hypot(dx, dy));
-        } else {
-            cairo_set_line_width(cr, kLeaderLine);
-        }
+        cairo_set_line_width(cr, cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE
+                                     ? device_pixel(cr)
+                                     : kLeaderLine);
         cairo_stroke(cr);
     }
 }

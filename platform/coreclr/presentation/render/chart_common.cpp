@@ -401,13 +401,7 @@ void colour(cairo_t* cr, const Gridlines& g) { cairo_set_source_rgba(cr, g.colou
 
 // Sets the width a part's line is stroked with.
 void use_width(cairo_t* cr, const Gridlines& g) {
-    double width = g.line.width;
-    if (g.hairline) {
-        double dx = 1, dy = 0;
-        cairo_device_to_user_distance(cr, &dx, &dy);
-        width = std::hypot(dx, dy);
-    }
-    cairo_set_line_width(cr, width);
+    cairo_set_line_width(cr, g.hairline ? device_pixel(cr) : g.line.width);
 }
 
 // A chart part's line as its format (null: none) holds it: `fallback`, 0.75 pt
@@ -1151,9 +1145,7 @@ void label_at(cairo_t* cr, const Labels& labels, const std::string& text, double
 
 void hairline_outline(cairo_t* cr) {
     if (cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE) return cairo_new_path(cr);
-    double dx = 1, dy = 0;
-    cairo_device_to_user_distance(cr, &dx, &dy);
-    cairo_set_line_width(cr, std::hypot(dx, dy));
+    cairo_set_line_width(cr, device_pixel(cr));
     cairo_stroke(cr);
 }
 

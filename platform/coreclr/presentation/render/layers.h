@@ -40,6 +40,8 @@ bool paint_fill(cairo_t* cr, const Look& look, const Box& box, Overlay overlay =
 // Strokes the current path (kept) with the shape's effective line, arrow
 // heads included; true when the shape's line decided what to draw.
 bool paint_line(cairo_t* cr, const Look& look, const Box& box);
+// A device pixel's width in user space: a hairline's (a line of width 0).
+double device_pixel(cairo_t* cr);
 // Sets a line's preset or custom dashes (in multiples of its width), solid
 // where it has none.
 void set_dashes(cairo_t* cr, const lines::Line& line);

@@ -513,6 +513,12 @@ void set_dashes(cairo_t* cr, const ln::Line& line) {
     cairo_set_dash(cr, pattern.data(), static_cast<int>(pattern.size()), 0);
 }
 
+double device_pixel(cairo_t* cr) {
+    double dx = 1, dy = 0;
+    cairo_device_to_user_distance(cr, &dx, &dy);
+    return std::hypot(dx, dy);
+}
+
 bool paint_line(cairo_t* cr, const Look& look, const Box& box) {
     if (!look.line.defined) return false;
     if (look.line.paint.kind == fill::FillKind::none || !(look.line.width >= 0) || !std::isfinite(look.line.width))
@@ -521,9 +527,7 @@ bool paint_line(cairo_t* cr, const Look& look, const Box& box) {
     ln::Line hairline;
     if (look.line.width == 0) {
         hairline = look.line;
-        double dx = 1, dy = 0;
-        cairo_device_to_user_distance(cr, &dx, &dy);
-        hairline.width = std::hypot(dx, dy);
+        hairline.width = device_pixel(cr);
     }
     const ln::Line& line = look.line.width == 0 ? hairline : look.line;
     cairo_path_t* path = cairo_copy_path(cr);

@@ -83,9 +83,7 @@ void stroke_border(cairo_t* cr, const gen::GenObject* format, const char* name, 
     if (set != own || !(width > 0) || (!own && !styled.drawn)) return;
     // thinner than a device pixel: a device pixel wide along a row or column
     // of device pixels, as LibreOffice draws it
-    double dx = 1, dy = 0;
-    cairo_device_to_user_distance(cr, &dx, &dy);
-    const double pixel = std::hypot(dx, dy);
+    const double pixel = device_pixel(cr);
     if (width < pixel) {
         width = pixel;
         cairo_user_to_device(cr, &x0, &y0);

@@ -507,10 +507,8 @@ void keep_outline(cairo_t* cr, const Rgba& colour, double size = 0, double x = 0
 void underline_path(cairo_t* cr, const Style& style, double t, double x, double top, double width) {
     const Style::Underline& form = style.underline_form;
     if (form.wave) {
-        double px = 1, py = 0;
-        cairo_device_to_user_distance(cr, &px, &py);
         const bool document = cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE;
-        const double hair = (document ? t / 20 : std::hypot(px, py) / 2) * form.weight;
+        const double hair = (document ? t / 20 : device_pixel(cr) / 2) * form.weight;
         struct Wave {
             double middle, amplitude, period;
         };
