@@ -423,32 +423,29 @@ std::string effect_digest(const gen::GenObject& effect, const std::string& targe
     return out;
 }
 
-Gen main_sequence(gen::GenObject& slide) {
+// Each of the page's sequences, the main one first (`trigger` null), then the interactive ones, each with
+// the shape a click on which begins it (`*trigger`; null: none).
+void each_sequence(gen::GenObject& slide, const std::function<void(gen::GenObject& sequence, const Gen* trigger)>& on) {
     Gen timeline = model::get(slide, field::Timeline);
-    return timeline ? model::get(*timeline, field::MainSequence) : nullptr;
-}
-
-std::vector<Gen> interactive_sequences(gen::GenObject& slide) {
-    Gen timeline = model::get(slide, field::Timeline);
-    Gen sequences = timeline ? model::get(*timeline, field::InteractiveSequences) : nullptr;
-    return sequences ? an::sequences_of(*sequences) : std::vector<Gen>{};
+    if (!timeline) return;
+    if (Gen sequence = model::get(*timeline, field::MainSequence)) on(*sequence, nullptr);
+    Gen sequences = model::get(*timeline, field::InteractiveSequences);
+    for (const Gen& sequence : sequences ? an::sequences_of(*sequences) : std::vector<Gen>{}) {
+        const Gen trigger = model::get(*sequence, field::TriggerShape);
+        on(*sequence, &trigger);
+    }
 }
 
 // The page's transition and effects as the model holds them, their shapes by the ids they are written with.
 std::string timing_digest(gen::GenObject& slide, const std::function<std::string(const gen::GenObject&)>& id_of) {
     std::string out = transition_digest(slide);
-    auto effects = [&](gen::GenObject& sequence) {
+    each_sequence(slide, [&](gen::GenObject& sequence, const Gen* trigger) {
+        if (trigger) out += "|on " + (*trigger ? id_of(**trigger) : std::string());
         for (const Gen& effect : an::effects_of(sequence)) {
             Gen aim = aim_of(*effect);
             out += "|" + effect_digest(*effect, aim ? id_of(*aim) : std::string());
         }
-    };
-    if (Gen sequence = main_sequence(slide)) effects(*sequence);
-    for (const Gen& sequence : interactive_sequences(slide)) {
-        Gen trigger = model::get(*sequence, field::TriggerShape);
-        out += "|on " + (trigger ? id_of(*trigger) : std::string());
-        effects(*sequence);
-    }
+    });
     return out;
 }
 
@@ -711,17 +708,12 @@ bool has_timing(gen::GenObject& slide) {
 
 std::vector<Gen> animated(gen::GenObject& slide) {
     std::vector<Gen> out;
-    auto effects = [&](gen::GenObject& sequence) {
+    each_sequence(slide, [&](gen::GenObject& sequence, const Gen* trigger) {
+        const std::size_t before = out.size();
         for (const Gen& effect : an::effects_of(sequence))
             if (Gen aim = aim_of(*effect)) out.push_back(aim);
-    };
-    if (Gen sequence = main_sequence(slide)) effects(*sequence);
-    for (const Gen& sequence : interactive_sequences(slide)) {
-        std::size_t before = out.size();
-        effects(*sequence);
-        if (Gen trigger = model::get(*sequence, field::TriggerShape); trigger && out.size() > before)
-            out.push_back(trigger);
-    }
+        if (trigger && *trigger && out.size() > before) out.push_back(*trigger);
+    });
     return out;
 }
 
@@ -788,9 +780,9 @@ void write_timing(XmlWriter& xml, gen::GenObject& slide, const std::string& page
     const SmilTransition* row = transition ? row_of(*transition) : nullptr;
     // the effects of presets OpenDocument holds, on shapes and paragraphs written with ids
     using Effects = std::vector<std::pair<Gen, std::string>>;
-    auto written = [&](const Gen& sequence) {
+    auto written = [&](gen::GenObject& sequence) {
         Effects effects;
-        for (const Gen& effect : sequence ? an::effects_of(*sequence) : std::vector<Gen>{}) {
+        for (const Gen& effect : an::effects_of(sequence)) {
             Gen aim = aim_of(*effect);
             const std::string target = aim ? id_of(*aim) : std::string();
             if (target.empty() || !preset_of_type(model::get_or(*effect, field::PresetClassType, 0),
@@ -801,17 +793,20 @@ void write_timing(XmlWriter& xml, gen::GenObject& slide, const std::string& page
         }
         return effects;
     };
-    const Effects main = written(main_sequence(slide));
+    Effects main;
     std::vector<std::pair<std::string, Effects>> interactive;
-    for (const Gen& sequence : interactive_sequences(slide)) {
-        Gen trigger = model::get(*sequence, field::TriggerShape);
-        const std::string id = trigger ? id_of(*trigger) : std::string();
+    each_sequence(slide, [&](gen::GenObject& sequence, const Gen* trigger) {
+        if (!trigger) {
+            main = written(sequence);
+            return;
+        }
+        const std::string id = *trigger ? id_of(**trigger) : std::string();
         Effects effects = written(sequence);
         if (id.empty() && !effects.empty())
             warn("interactive animation sequences of a shape not on their page are not written");
         else if (!effects.empty())
             interactive.emplace_back(id, std::move(effects));
-    }
+    });
     if (!row && main.empty() && interactive.empty()) return;
     xml.open("anim:par").attr("presentation:node-type", "timing-root");
     if (row) {
