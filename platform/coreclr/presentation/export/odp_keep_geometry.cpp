@@ -24,7 +24,6 @@ namespace ox = velmora::standin::ooxml;
 namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 namespace sh = velmora::standin::shapes;
-namespace prop = velmora::standin::prop;
 using ox::kept::kField;
 using ox::kept::kRecord;
 
@@ -93,19 +92,19 @@ void note_text_insets(gen::GenObject& shape, const double (&insets)[4]) {
     ox::kept::note(shape, kNotedTextInsets, text);
 }
 
-double kept_text_inset(const gen::GenObject& shape, const char* name) {
+std::array<double, 4> kept_text_insets(const gen::GenObject& shape) {
     const std::string noted = ox::kept::noted(shape, kNotedTextInsets);
-    const char* sides[] = {prop::MarginLeft, prop::MarginTop, prop::MarginRight, prop::MarginBottom};
-    double insets[4] = {0, 0, 0, 0};
+    std::array<double, 4> insets{0, 0, 0, 0};
     if (noted.empty() || std::sscanf(noted.c_str(), "%lf %lf %lf %lf", &insets[0], &insets[1], &insets[2], &insets[3]) != 4)
-        return 0;
+        return {};
     const std::optional<KeptGeometry> kept = kept_geometry(shape);
-    if (!kept) return 0;
+    if (!kept) return {};
     bool area = false;
     for (const auto& attribute : kept->attributes) area = area || attribute.first == "draw:text-areas";
-    for (std::size_t i = 0; area && i < 4; ++i)
-        if (std::string_view(name) == sides[i] && std::isfinite(insets[i])) return insets[i];
-    return 0;
+    if (!area) return {};
+    for (double& inset : insets)
+        if (!std::isfinite(inset)) inset = 0;
+    return insets;
 }
 
 void note_glue_point(gen::GenObject& connector, bool start, int64_t point, uint64_t site) {

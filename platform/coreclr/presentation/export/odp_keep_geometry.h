@@ -6,6 +6,7 @@
 // place and size. And a turned shape's angle as read.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,9 +32,9 @@ std::optional<KeptGeometry> kept_geometry(const gen::GenObject& shape);
 
 // The insets a custom shape's text area (draw:text-areas) gave its text as read (left, top, right,
 // bottom, points), which the reader adds to its padding as its margins; while the text area is written
-// again, the margin `name` (prop::MarginLeft, ...) is written less its inset.
+// again, each margin is written less its inset (all 0: none kept).
 void note_text_insets(gen::GenObject& shape, const double (&insets)[4]);
-double kept_text_inset(const gen::GenObject& shape, const char* name);
+std::array<double, 4> kept_text_insets(const gen::GenObject& shape);
 
 // The markup of the shape's own draw:glue-point elements (empty: none).
 std::string kept_glue_points(const gen::GenObject& shape);

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -771,12 +772,13 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, co
     }
     if (Gen frame = tx::frame_of(shape)) {
         Gen effective = tx::effective_of(*frame, prop::TextFrameFormat, tx::kTextFrameFormat, tx::effective_frame);
-        auto margin = [&](const char* name) {
-            return pt(std::max(0.0, ox::dml::number_value(*effective, name).value_or(0) - kept_text_inset(shape, name)));
+        const std::array<double, 4> insets = kept_text_insets(shape);  // left, top, right, bottom
+        auto margin = [&](const char* name, double inset) {
+            return pt(std::max(0.0, ox::dml::number_value(*effective, name).value_or(0) - inset));
         };
-        props += " fo:padding-left=\"" + margin(prop::MarginLeft) + "\" fo:padding-right=\"" + margin(prop::MarginRight) +
-                 "\" fo:padding-top=\"" + margin(prop::MarginTop) + "\" fo:padding-bottom=\"" + margin(prop::MarginBottom) +
-                 "\"";
+        props += " fo:padding-left=\"" + margin(prop::MarginLeft, insets[0]) + "\" fo:padding-right=\"" +
+                 margin(prop::MarginRight, insets[2]) + "\" fo:padding-top=\"" + margin(prop::MarginTop, insets[1]) +
+                 "\" fo:padding-bottom=\"" + margin(prop::MarginBottom, insets[3]) + "\"";
         int64_t anchor = ox::dml::int_value(*effective, prop::AnchoringType).value_or(en::TextAnchorType::Top);
         props += std::string(" draw:textarea-vertical-align=\"") +
                  (anchor == en::TextAnchorType::Center   ? "middle"
