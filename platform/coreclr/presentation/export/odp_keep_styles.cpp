@@ -358,9 +358,13 @@ std::string StylesWritten::background_size(const gen::GenObject* master) {
 
 bool StylesWritten::notes_kept(const gen::GenObject& master) { return !ox::kept::noted(master, kNotedMasterNotes).empty(); }
 
+bool StylesWritten::notes_styled(const gen::GenObject& master) {
+    return !ox::kept::noted(master, kNotedNotesStyle).empty() && notes_kept(master);
+}
+
 std::string StylesWritten::notes_style(const gen::GenObject& master, const std::string& name) {
+    if (!notes_styled(master)) return {};
     const std::string body = ox::kept::noted(master, kNotedNotesStyle);
-    if (body.empty() || ox::kept::noted(master, kNotedMasterNotes).empty()) return {};
     return "<style:style style:name=\"" + exporting::escaped(name) + "-notes\" style:family=\"presentation\">" + body +
            "</style:style>";
 }

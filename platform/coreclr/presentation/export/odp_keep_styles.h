@@ -73,8 +73,10 @@ public:
     static std::string master_styles(const gen::GenObject& master, const std::string& name);
     // The draw:background-size attribute of the page of master `master` as read (empty: none, or no master).
     static std::string background_size(const gen::GenObject* master);
-    // The presentation style of master page `name`'s notes, for office:styles (empty: none kept).
+    // The presentation style of master page `name`'s notes, for office:styles (empty: none kept), and
+    // whether one is kept.
     static std::string notes_style(const gen::GenObject& master, const std::string& name);
+    static bool notes_styled(const gen::GenObject& master);
     // The page layouts the kept notes pages take, for styles.xml's automatic styles.
     const std::string& notes_layouts() const { return m_notes_layouts; }
 

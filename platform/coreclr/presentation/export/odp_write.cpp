@@ -273,6 +273,8 @@ private:
                       std::map<std::string, std::string>& declared);
     void master_notes(XmlWriter& xml, const gen::GenObject& master, const std::string& name);
     std::string master_notes_style(const gen::GenObject& master, const std::string& name);
+    bool master_notes_styled(const gen::GenObject& master);
+    Gen notes_master_written(const gen::GenObject& master);
     sh::Frame page_frame() const;
     std::string master_name(const gen::GenObject* layout);
     std::string page_layout_name(const gen::GenObject* layout);
@@ -2087,7 +2089,7 @@ void Writer::notes_frame_styles(XmlWriter& xml, const gen::GenObject& slide, con
     if (kept.on_master) {
         Gen layout = model::get(slide, field::LayoutSlide);
         Gen master = layout ? model::master_of(m_presentation, *layout) : nullptr;
-        if (const std::string page = master_name(layout.get()); master && !master_notes_style(*master, page).empty())
+        if (const std::string page = master_name(layout.get()); master && master_notes_styled(*master))
             parent = page + "-notes";
     }
     if (!kept.presentation.empty())
@@ -2518,9 +2520,8 @@ void Writer::master_notes(XmlWriter& xml, const gen::GenObject& master, const st
         }));
         return;
     }
-    Gen manager = model::get(m_presentation, field::MasterNotesSlideManager);
-    Gen notes = manager ? model::get(*manager, field::MasterNotesSlide) : nullptr;
-    if (!notes || !keep::StylesWritten::notes_kept(master)) return;
+    Gen notes = notes_master_written(master);
+    if (!notes) return;
     double width = 0, height = 0;
     if (m_notes_layout.empty() && keep::notes_size(m_presentation, width, height))
         m_notes_layout = page_layout(width, height, "PMNM1");
@@ -2561,16 +2562,29 @@ void Writer::master_notes(XmlWriter& xml, const gen::GenObject& master, const st
     xml.close();
 }
 
+// The notes master whose notes page is written for `master` while it no longer shows what it showed when
+// read (null: none, or none kept of the master).
+Gen Writer::notes_master_written(const gen::GenObject& master) {
+    Gen manager = model::get(m_presentation, field::MasterNotesSlideManager);
+    Gen notes = manager ? model::get(*manager, field::MasterNotesSlide) : nullptr;
+    return notes && keep::StylesWritten::notes_kept(master) ? notes : nullptr;
+}
+
 // The presentation style of master page `name`'s notes: the kept one while the notes master shows what it
 // showed when read, else its notes style's first level (where a notes page was kept).
 std::string Writer::master_notes_style(const gen::GenObject& master, const std::string& name) {
     if (keep::notes_master_as_read(m_presentation)) return keep::StylesWritten::notes_style(master, name);
-    Gen manager = model::get(m_presentation, field::MasterNotesSlideManager);
-    Gen notes = manager ? model::get(*manager, field::MasterNotesSlide) : nullptr;
-    if (!notes || !keep::StylesWritten::notes_kept(master)) return {};
+    Gen notes = notes_master_written(master);
+    if (!notes) return {};
     Gen style = model::get(*notes, field::NotesStyle);
     Gen level = style ? model::property(*style, (std::string(prop::Level) + "1").c_str()) : nullptr;
     return presentation_style(name + "-notes", "", "", level ? level_style(*level, 0) : LevelStyle{});
+}
+
+// Whether master_notes_style gives master page notes a style, without making its markup.
+bool Writer::master_notes_styled(const gen::GenObject& master) {
+    return keep::notes_master_as_read(m_presentation) ? keep::StylesWritten::notes_styled(master)
+                                                      : notes_master_written(master) != nullptr;
 }
 
 Bytes Writer::content() {
