@@ -2055,15 +2055,19 @@ void Writer::fields_shown(const gen::GenObject& slide, std::set<std::string>& sh
     const Kind kinds[] = {{"footer", prop::IsFooterVisible, "FooterText", en::PlaceholderType::Footer},
                           {"date-time", prop::IsDateTimeVisible, "DateTimeText", en::PlaceholderType::DateAndTime},
                           {"page-number", prop::IsSlideNumberVisible, nullptr, en::PlaceholderType::SlideNumber}};
+    // the kinds of placeholder the page's own shapes hold, once one is asked for
+    std::optional<std::set<int64_t>> held;
     for (const Kind& each : kinds) {
         const gen::Value flag = manager->get(each.flag);
         const bool* on = std::get_if<bool>(&flag);
         if (!on || !*on || shown.count(each.kind) || declared.count(each.kind)) continue;
-        bool holds = false;
-        for (const Gen& shape : own ? items(*own) : std::vector<Gen>{})
-            if (Gen placeholder = model::get(*shape, field::Placeholder))
-                holds = holds || ox::dml::int_value(*placeholder, prop::Type) == each.type;
-        if (holds || !placeholder_on(layout.get(), master.get(), {each.type})) continue;
+        if (!held) {
+            held.emplace();
+            for (const Gen& shape : own ? items(*own) : std::vector<Gen>{})
+                if (Gen placeholder = model::get(*shape, field::Placeholder))
+                    if (std::optional<int64_t> type = ox::dml::int_value(*placeholder, prop::Type)) held->insert(*type);
+        }
+        if (held->count(each.type) || !placeholder_on(layout.get(), master.get(), {each.type})) continue;
         shown.insert(each.kind);
         const gen::Value given = each.text ? manager->get(each.text) : gen::Value{};
         const std::u16string* words = std::get_if<std::u16string>(&given);
