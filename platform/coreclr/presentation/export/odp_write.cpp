@@ -903,6 +903,13 @@ fill::Fill glyph_fill(gen::GenObject& frame) {
     return black;
 }
 
+// On the open draw:enhanced-geometry: the shape's flips as its mirroring, and its extrusion as read.
+void mirrors_and_extrusion(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f) {
+    if (sh::flipped(f.flip_h)) xml.attr("draw:mirror-horizontal", "true");
+    if (sh::flipped(f.flip_v)) xml.attr("draw:mirror-vertical", "true");
+    write_extrusion(xml, shape);
+}
+
 }  // namespace
 
 // A shape read of a draw:caption as that caption again while it is drawn as read: its point, corner
@@ -985,9 +992,7 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
         xml.attr("draw:text-path-mode", text_path.mode).attr("draw:text-path-scale", text_path.scale);
         xml.attr("draw:text-path-same-letter-heights", text_path.same_heights ? "true" : "false");
         if (!modifiers.empty()) xml.attr("draw:modifiers", modifiers);
-        if (sh::flipped(f.flip_h)) xml.attr("draw:mirror-horizontal", "true");
-        if (sh::flipped(f.flip_v)) xml.attr("draw:mirror-vertical", "true");
-        write_extrusion(xml, shape);
+        mirrors_and_extrusion(xml, shape, f);
         xml.close().close();
         return;
     }
@@ -1014,9 +1019,7 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
     } else {
         xml.attr("draw:type", "non-primitive");
     }
-    if (sh::flipped(f.flip_h)) xml.attr("draw:mirror-horizontal", "true");
-    if (sh::flipped(f.flip_v)) xml.attr("draw:mirror-vertical", "true");
-    write_extrusion(xml, shape);
+    mirrors_and_extrusion(xml, shape, f);
     xml.attr("draw:enhanced-path", path);
     xml.close();
     xml.close();
@@ -1036,9 +1039,7 @@ bool Writer::kept_enhanced_geometry(XmlWriter& xml, gen::GenObject& shape, const
     for (const auto& [name, value] : kept->attributes)
         if (name != "draw:glue-points" || glued.empty()) xml.attr(name, value);
     if (!glued.empty()) xml.attr("draw:glue-points", glued);
-    if (sh::flipped(f.flip_h)) xml.attr("draw:mirror-horizontal", "true");
-    if (sh::flipped(f.flip_v)) xml.attr("draw:mirror-vertical", "true");
-    write_extrusion(xml, shape);
+    mirrors_and_extrusion(xml, shape, f);
     if (!kept->children.empty()) xml.raw(kept->children);
     xml.close().close();
     return true;
