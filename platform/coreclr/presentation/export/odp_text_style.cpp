@@ -56,12 +56,15 @@ std::string level_words(const gen::GenObject& level, bool coloured) {
 
 constexpr const char* kNotedCellColour = "odf/cell-colour";
 
-// The colour (with its alpha) the first level of a cell's text style gives its words; empty: none.
-std::string cell_colour(const gen::GenObject& cell) {
-    Gen frame = tx::frame_of(cell);
+// The first level of the text style of the text frame `frame` (null: none).
+Gen first_level(const Gen& frame) {
     Gen format = frame ? model::get(*frame, field::TextFrameFormat) : nullptr;
     Gen style = format ? model::get(*format, field::TextStyle) : nullptr;
-    Gen level = style ? tx::style_level(*style, 0) : nullptr;
+    return style ? tx::style_level(*style, 0) : nullptr;
+}
+
+// The colour (with its alpha) `level`, the first of a cell's text style, gives its words; empty: none.
+std::string cell_colour(const Gen& level) {
     Gen words = level ? model::get(*level, field::DefaultPortionFormat) : nullptr;
     Gen fills = words ? model::get(*words, field::FillFormat) : nullptr;
     const fill::Fill paint = fills ? fill::effective_fill(*fills) : fill::Fill{};
@@ -74,14 +77,11 @@ std::string cell_colour(const gen::GenObject& cell) {
 }  // namespace
 
 std::string cell_text_properties(const gen::GenObject& cell) {
-    Gen frame = tx::frame_of(cell);
-    Gen format = frame ? model::get(*frame, field::TextFrameFormat) : nullptr;
-    Gen style = format ? model::get(*format, field::TextStyle) : nullptr;
-    Gen level = style ? tx::style_level(*style, 0) : nullptr;
+    const Gen level = first_level(tx::frame_of(cell));
     std::string words = level ? level_words(*level, true) : std::string();
     // LibreOffice's opacity and luminance of the colour, while the colour is as read
     const std::vector<std::string> noted = split(ox::kept::noted(cell, kNotedCellColour), ox::kept::kField);
-    if (noted.size() == 2 && !words.empty() && noted[0] == cell_colour(cell)) words += noted[1];
+    if (noted.size() == 2 && !words.empty() && noted[0] == cell_colour(level)) words += noted[1];
     return words.empty() ? words : "<style:text-properties" + words + "/>";
 }
 
@@ -90,16 +90,13 @@ void note_cell_colour(const ox::XmlNode& text, gen::GenObject& cell) {
     for (const char* name : {"opacity", "color-lum-mod", "color-lum-off"})
         if (std::optional<std::string> value = text.attr(name, ns::loext))
             attributes += std::string(" loext:") + name + "=\"" + exporting::escaped(*value) + "\"";
-    const std::string colour = cell_colour(cell);
+    const std::string colour = cell_colour(first_level(tx::frame_of(cell)));
     if (!attributes.empty() && !colour.empty()) ox::kept::note(cell, kNotedCellColour, ox::kept::record({colour, attributes}));
 }
 
 std::string text_style_markup(const gen::GenObject& shape, bool frame_element) {
     if (ox::kept::noted(shape, kNotedTextStyle).empty()) return {};
-    Gen frame = frame_element ? nullptr : tx::frame_of(shape);
-    Gen format = frame ? model::get(*frame, field::TextFrameFormat) : nullptr;
-    Gen style = format ? model::get(*format, field::TextStyle) : nullptr;
-    Gen level = style ? tx::style_level(*style, 0) : nullptr;
+    const Gen level = first_level(frame_element ? nullptr : tx::frame_of(shape));
     std::string paragraph, text;
     if (level) {
         const std::optional<int64_t> align = ox::dml::int_value(*level, prop::Alignment);
