@@ -71,7 +71,7 @@ inline std::vector<std::string> split(std::string_view text, char by) {
 
 // `value` to `places` decimals without trailing zeros ("-0" as "0").
 inline std::string decimal(double value, int places) {
-    char out[48];
+    char out[64];
     std::snprintf(out, sizeof out, "%.*f", places, value);
     std::string text = out;
     if (text.find('.') != std::string::npos) {
@@ -327,14 +327,7 @@ inline constexpr MeasureUnit kMeasureUnits[] = {{"mm", 72 / 25.4, "mm"}, {"cm", 
 // A length of `points` as a measure shows it in `unit`: rounded to `decimals` places, without trailing
 // zeros, the unit's text after it when `shown`.
 inline std::string measured_text(double points, const MeasureUnit& unit, int decimals, bool shown) {
-    char out[64];
-    std::snprintf(out, sizeof out, "%.*f", std::clamp(decimals, 0, 10), points / unit.points);
-    std::string text = out;
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == '.') text.pop_back();
-    }
-    if (text == "-0") text = "0";
+    const std::string text = decimal(points / unit.points, std::clamp(decimals, 0, 10));
     return shown ? text + unit.shown : text;
 }
 
