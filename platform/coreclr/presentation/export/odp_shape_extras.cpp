@@ -40,29 +40,24 @@ double kept_shear(const gen::GenObject& shape) {
 }
 const bool shear_registered = (shapes::register_kept_shear(&kept_shear), true);
 
-// Lines of "name=value" of `text`, and back (each value on its line).
-std::vector<std::pair<std::string, std::string>> pairs_of(const std::string& text) {
-    std::vector<std::pair<std::string, std::string>> out;
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(at, end - at);
-        if (std::size_t equals = line.find('='); equals != std::string::npos)
-            out.emplace_back(line.substr(0, equals), line.substr(equals + 1));
-        at = end + 1;
-    }
-    return out;
-}
-
-std::string lines_of(const std::vector<std::pair<std::string, std::string>>& pairs) {
+// Records of a name and its value (its line breaks as spaces) of `pairs`, and back.
+std::string records_of(const std::vector<std::pair<std::string, std::string>>& pairs) {
     std::string text;
     for (const auto& [name, value] : pairs) {
         std::string flat = value;
         for (char& c : flat)
             if (c == '\n' || c == '\r') c = ' ';
-        text += name + "=" + flat + "\n";
+        ox::kept::add_record(text, ox::kept::record({name, flat}));
     }
     return text;
+}
+
+std::vector<std::pair<std::string, std::string>> pairs_of(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const std::string& entry : split(text, ox::kept::kRecord))
+        if (std::vector<std::string> fields = split(entry, ox::kept::kField); fields.size() == 2)
+            out.emplace_back(fields[0], fields[1]);
+    return out;
 }
 
 // What the shape's 3-D format holds of an extrusion (its depth, material and camera): the guard of the
@@ -112,7 +107,7 @@ void note_extrusion(const ox::XmlNode& geometry, gen::GenObject& shape) {
         const bool extrusion = a.ns_uri == ns::draw && std::string_view(a.local).rfind("extrusion", 0) == 0;
         if (extrusion || a.ns_uri == kDr3d) kept.emplace_back(std::string(a.ns_uri == kDr3d ? "dr3d:" : "draw:") + a.local, a.value);
     }
-    ox::kept::note(shape, kNotedExtrusion, lines_of(kept));
+    ox::kept::note(shape, kNotedExtrusion, records_of(kept));
     if (!kept.empty()) ox::kept::note(shape, kNotedExtrusionGuard, three_d_guard(shape));
 }
 
@@ -122,7 +117,7 @@ std::vector<std::pair<std::string, std::string>> noted_extrusion(const gen::GenO
 
 void note_table_template(gen::GenObject& table, const std::vector<std::pair<std::string, std::string>>& attributes,
                          const std::string& styles) {
-    ox::kept::note(table, kNotedTableTemplate, lines_of(attributes));
+    ox::kept::note(table, kNotedTableTemplate, records_of(attributes));
     ox::kept::note(table, kNotedTableStyles, styles);
 }
 
@@ -145,25 +140,24 @@ void note_optimal_size(gen::GenObject& row_or_column, const ooxml::XmlNode& prop
     for (const char* name : {"use-optimal-column-width", "use-optimal-row-height"})
         if (std::optional<std::string> value = props.attr(name, ns::style))
             ox::kept::note(row_or_column, kNotedOptimalSize,
-                           std::to_string(size) + "\n style:" + name + "=\"" + exporting::escaped(*value) + "\"");
+                           ox::kept::record({std::to_string(size),
+                                             std::string(" style:") + name + "=\"" + exporting::escaped(*value) + "\""}));
 }
 
 std::string noted_optimal_size(const gen::GenObject& row_or_column, double size) {
-    const std::string noted = ox::kept::noted(row_or_column, kNotedOptimalSize);
-    const std::size_t at = noted.find('\n');
-    if (at == std::string::npos || std::fabs(std::strtod(noted.c_str(), nullptr) - size) > 1e-4) return {};
-    return noted.substr(at + 1);
+    const std::vector<std::string> fields = split(ox::kept::noted(row_or_column, kNotedOptimalSize), ox::kept::kField);
+    if (fields.size() != 2 || std::fabs(std::strtod(fields[0].c_str(), nullptr) - size) > 1e-4) return {};
+    return fields[1];
 }
 
 void note_cell_style(gen::GenObject& cell, const std::string& style, const std::string& written) {
-    ox::kept::note(cell, kNotedCellStyle, style + "\n" + written);
+    ox::kept::note(cell, kNotedCellStyle, ox::kept::record({style, written}));
 }
 
 std::string kept_cell_style(const gen::GenObject& cell, const std::string& written) {
-    const std::string noted = ox::kept::noted(cell, kNotedCellStyle);
-    const std::size_t newline = noted.find('\n');
-    if (newline == std::string::npos || noted.compare(newline + 1, std::string::npos, written) != 0) return {};
-    return newline == 0 ? std::string(kKeptNoStyle) : noted.substr(0, newline);
+    const std::vector<std::string> fields = split(ox::kept::noted(cell, kNotedCellStyle), ox::kept::kField);
+    if (fields.size() != 2 || fields[1] != written) return {};
+    return fields[0].empty() ? std::string(kKeptNoStyle) : fields[0];
 }
 
 void write_extrusion(ox::XmlWriter& xml, const gen::GenObject& shape) {

@@ -31,11 +31,11 @@ namespace ox = velmora::standin::ooxml;
 using ox::XmlNode;
 using Gen = std::shared_ptr<gen::GenObject>;
 
-// The presentation's show settings and custom shows as read: lines of the
+// The presentation's show settings and custom shows as read: records of the
 // held settings' attributes as they stood (each '1', '0' or '-' for none, in
 // kHeld's order), the other attributes (markup), the name of the show shown
-// (escaped; empty: none), then each custom show: its name (escaped), a tab,
-// its pages' names (a comma between each).
+// (escaped; empty: none), then each custom show: its name (escaped) and its
+// pages' names (a comma between each).
 constexpr const char* kNotedShows = "odf/show-settings";
 // A slide's page name as read, where a custom show lists it.
 constexpr const char* kNotedPageName = "odf/page-name";
@@ -61,7 +61,7 @@ std::optional<bool> held(const gen::GenObject* show, const char* property) {
     return std::nullopt;
 }
 
-// Text escaped as an attribute's value on a line of its own.
+// Text escaped as an attribute's value, its line breaks and tabs as character references.
 std::string escaped_line(const std::string& text) {
     std::string out;
     for (char c : exporting::escaped(text)) {
@@ -93,11 +93,13 @@ void read_show_settings(const XmlNode& settings, const std::vector<XmlNode>& pag
         for (const Namespace& n : kNamespaces)
             if (a.ns_uri == n.uri) others += std::string(" ") + n.prefix + ":" + a.local + "=\"" + escaped_line(a.value) + "\"";
     }
-    std::string note = states + '\n' + others + '\n' + escaped_line(settings.attr("show", ns::presentation).value_or(""));
+    std::string note = states + ox::kept::kRecord + others + ox::kept::kRecord +
+                       escaped_line(settings.attr("show", ns::presentation).value_or(""));
     bool listed = false;
     for (const XmlNode& custom : settings.children(ns::presentation, "show")) {
         std::string names = custom.attr("pages", ns::presentation).value_or("");
-        note += '\n' + escaped_line(custom.attr("name", ns::presentation).value_or("")) + '\t' + escaped_line(names);
+        ox::kept::add_record(note, ox::kept::record({escaped_line(custom.attr("name", ns::presentation).value_or("")),
+                                                     escaped_line(names)}));
         listed = listed || !names.empty();
     }
     if (listed)
@@ -109,8 +111,8 @@ void read_show_settings(const XmlNode& settings, const std::vector<XmlNode>& pag
 
 std::string show_settings_markup(const gen::GenObject& presentation,
                                  const std::function<std::string(const gen::GenObject&)>& written) {
-    const std::vector<std::string> lines = split(ox::kept::noted(presentation, kNotedShows), '\n');
-    const std::string states = lines.size() >= 3 ? lines[0] : std::string();
+    const std::vector<std::string> records = split(ox::kept::noted(presentation, kNotedShows), ox::kept::kRecord);
+    const std::string states = records.size() >= 3 ? records[0] : std::string();
     Gen show = model::get(presentation, field::DudezEhowSettings);
     std::string attributes;
     for (std::size_t i = 0; i < std::size(kHeld); ++i) {
@@ -123,7 +125,7 @@ std::string show_settings_markup(const gen::GenObject& presentation,
         if (by_default && (i >= states.size() || states[i] == '-')) continue;
         attributes += std::string(" presentation:") + each.attribute + "=\"" + (on ? each.on : each.off) + "\"";
     }
-    if (lines.size() >= 3) attributes += lines[1];
+    if (records.size() >= 3) attributes += records[1];
     // the custom shows with their pages that are written, under their new names
     std::map<std::string, std::string> renamed;
     if (Gen list = model::get(presentation, field::Dudeze))
@@ -132,19 +134,19 @@ std::string show_settings_markup(const gen::GenObject& presentation,
                 if (std::string now = written(*slide); !now.empty()) renamed.emplace(escaped_line(name), escaped_line(now));
     std::string shows;
     bool shown = false;
-    for (std::size_t i = 3; i < lines.size(); ++i) {
-        const std::size_t tab = lines[i].find('\t');
-        if (tab == std::string::npos) continue;
+    for (std::size_t i = 3; i < records.size(); ++i) {
+        const std::vector<std::string> custom = split(records[i], ox::kept::kField);
+        if (custom.size() != 2) continue;
         std::string pages;
-        for (const std::string& name : split(lines[i].substr(tab + 1), ','))
+        for (const std::string& name : split(custom[1], ','))
             if (auto found = renamed.find(name); found != renamed.end())
                 pages += (pages.empty() ? "" : ",") + found->second;
         if (pages.empty()) continue;
-        const std::string name = lines[i].substr(0, tab);
-        shown = shown || name == lines[2];
+        const std::string& name = custom[0];
+        shown = shown || name == records[2];
         shows += "<presentation:show presentation:name=\"" + name + "\" presentation:pages=\"" + pages + "\"/>";
     }
-    if (shown && !lines[2].empty()) attributes += " presentation:show=\"" + lines[2] + "\"";
+    if (shown && !records[2].empty()) attributes += " presentation:show=\"" + records[2] + "\"";
     if (attributes.empty() && shows.empty()) return {};
     return "<presentation:settings" + attributes + (shows.empty() ? "/>" : ">" + shows + "</presentation:settings>");
 }
