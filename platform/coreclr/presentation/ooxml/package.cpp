@@ -1087,7 +1087,7 @@ const PackageReader::State::Relationships& PackageReader::State::relationships_o
             read.list.push_back(std::move(entry));
         };
         if (auto scanned = scan_relationships(*data)) {
-            charge_markup(*data, rels_part);  // as the tree reader's parse is charged
+            charge_part(*data, rels_part);  // as the tree reader's parse is charged
             read.list.reserve(scanned->size());
             for (const ScannedRelationship& r : *scanned) add(r.id, r.type, r.target, r.target_mode);
         } else {

@@ -1448,8 +1448,8 @@ uint64_t count_of(const Bytes& data, uint8_t wanted) {
     return count;
 }
 
-// Refuses a part too large for the parser or of more elements than a part
-// may hold; charges them to the read's budget (each costs a tree node).
+}  // namespace
+
 void charge_part(const Bytes& data, std::string_view part_name) {
     if (data.size() > static_cast<std::size_t>(INT32_MAX))
         corrupt_package("the part " + std::string(part_name) + " is too large");
@@ -1457,6 +1457,8 @@ void charge_part(const Bytes& data, std::string_view part_name) {
     if (elements > kMaxPartElements) corrupt_package("the part " + std::string(part_name) + " holds too many elements");
     ReadBudget::charge_elements(elements);
 }
+
+namespace {
 
 // Refuses a part whose parse met a document type, was not well-formed or
 // reached no element (`deepest` 0) or past the depth limit.
@@ -1536,8 +1538,6 @@ void check_markup(const Bytes& data, std::string_view part_name, const std::func
     if (check.error) std::rethrow_exception(check.error);
     refuse_unread(part_name, check.doctype, well_formed, check.deepest);
 }
-
-void charge_markup(const Bytes& data, std::string_view part_name) { charge_part(data, part_name); }
 
 bool names_markup_compatibility(const Bytes& data) {
     std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());

@@ -188,7 +188,7 @@ struct MarkupStart {
 void check_markup(const Bytes& data, std::string_view part_name, const std::function<void(const MarkupStart&)>& on_start);
 // What XmlDocument asks of a part before it parses it: refuses one too large
 // or of too many elements, and charges its elements to the read's budget.
-void charge_markup(const Bytes& data, std::string_view part_name);
+void charge_part(const Bytes& data, std::string_view part_name);
 
 class XmlDocument {
 public:
