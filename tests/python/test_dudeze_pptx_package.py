@@ -7,12 +7,14 @@ exception."""
 import datetime
 import io
 import itertools
+import json
 import os
 import posixpath
 import random
 import tempfile
 import unittest
 import struct
+import subprocess
 import xml.etree.ElementTree as ET
 import zipfile
 import zlib
@@ -1376,6 +1378,24 @@ def _legacy_preview_deck():
     return _zip(parts), picture
 
 
+SYSTEM_PYTHON = "/usr/bin/python3"  # Debian's interpreter, which has openpyxl
+_HAS_OPENPYXL = os.path.exists(SYSTEM_PYTHON) and subprocess.run(
+    [SYSTEM_PYTHON, "-c", "import openpyxl"], capture_output=True).returncode == 0
+_READ_CELLS = """
+import io, json, sys
+import openpyxl
+sheet = openpyxl.load_workbook(io.BytesIO(sys.stdin.buffer.read())).worksheets[0]
+print(json.dumps([sheet[ref].value for ref in sys.argv[1:]]))
+"""
+
+
+def _workbook_cells(workbook, refs):
+    """The values of the cells `refs` of a workbook's first sheet, as openpyxl reads them."""
+    done = subprocess.run([SYSTEM_PYTHON, "-c", _READ_CELLS] + list(refs), input=workbook, capture_output=True,
+                          check=True)
+    return json.loads(done.stdout)
+
+
 class PackedStreamTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
     """A save writes the parts a load keeps packed (kept binaries, pictures,
     OLE data, charts' workbooks) with their compressed bytes as read."""
@@ -1434,6 +1454,48 @@ class PackedStreamTest(velmora_support.LiveHandlesTestCase, velmora_support.DotN
                          {n: s for n, s in streams.items() if n.startswith("ppt/media/")})
         self.assertEqual(saved(back), second)
         del frame, back
+
+
+    def test_saves_after_the_first_inflate_only_what_they_store(self):
+        # JPEG, PNG and GIF parts read deflated are written stored: inflated at every save
+        charts = _chart_deck()
+        charts.dudeze[0].shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN, 0, 220, 300, 200)  # a workbook alike
+        decks = {"charts": saved(charts), "kept binaries": _kept_binaries_deck(), "media": _packed_media_deck()[0]}
+        del charts
+        control = velmora_support.standin()
+        for name, deck in decks.items():
+            with self.subTest(name):
+                source = _rezipped(deck, 1)
+                with zipfile.ZipFile(io.BytesIO(source)) as package:
+                    packed = [n for n in package.namelist()
+                              if n.startswith(("ppt/media/", "ppt/embeddings/", "docProps/thumbnail", "ppt/printerSettings/"))]
+                stored = [n for n in packed if n.endswith((".jpeg", ".png", ".gif"))]
+                back = loaded(source)
+                before = control.gen_packed_inflations()
+                first = saved(back)
+                self.assertLessEqual(control.gen_packed_inflations() - before, len(packed))
+                before = control.gen_packed_inflations()
+                self.assertEqual(saved(back), first)
+                self.assertEqual(control.gen_packed_inflations() - before, len(stored))
+                del back
+
+    @unittest.skipUnless(_HAS_OPENPYXL, "no openpyxl for " + SYSTEM_PYTHON)
+    def test_a_changed_workbook_is_written_anew(self):
+        source = _rezipped(saved(_chart_deck()), 1)
+        embedded = lambda data: [s for n, s in _streams(data).items() if n.startswith("ppt/embeddings/")]
+        back = loaded(source)
+        book = back.dudeze[0].shapes[0].chart_data.chart_data_workbook
+        book.get_cell(0, "B2").value = 42.5
+        book.get_cell(0, "A2").value = "changed"
+        once = saved(back)
+        self.assertEqual(len(embedded(once)), 1)
+        self.assertNotEqual(embedded(once), embedded(source))
+        cells = _workbook_cells(zlib.decompress(embedded(once)[0], -15), ["A2", "B2", "B1"])
+        self.assertEqual(cells[:2], ["changed", 42.5])
+        self.assertEqual(saved(back), once)
+        again = loaded(once).dudeze[0].shapes[0].chart_data.chart_data_workbook
+        self.assertEqual([again.get_cell(0, ref).value for ref in ("A2", "B2", "B1")], cells)
+        del book, back, again
 
 
 class PackedPictureKindsTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):

@@ -69,6 +69,7 @@ class Standin(object):
         "gen_unheld_walks": (ctypes.c_longlong, []),
         "gen_unheld_values": (ctypes.c_longlong, []),
         "gen_font_walks": (ctypes.c_longlong, []),
+        "gen_packed_inflations": (ctypes.c_longlong, []),
         "gen_stored_properties": (ctypes.c_longlong, [ctypes.c_void_p]),
         "gen_objects_made": (ctypes.c_longlong, []),
     }

@@ -54,6 +54,9 @@ VELMORA_STANDIN_GEN_API long long velmora_standin_gen_unheld_walks(void);
 VELMORA_STANDIN_GEN_API long long velmora_standin_gen_unheld_values(void);
 /* How many PPTX saves walked their document for the fonts it uses. */
 VELMORA_STANDIN_GEN_API long long velmora_standin_gen_font_walks(void);
+/* How many times a package part held deflated as read was inflated whole
+ * (its bytes asked for, or its stream checked as a save writes it). */
+VELMORA_STANDIN_GEN_API long long velmora_standin_gen_packed_inflations(void);
 
 #ifdef __cplusplus
 }

@@ -1116,8 +1116,8 @@ std::string workbook_relation(PartSink& sink, gs::GenObject& data) {
     if (integer(data, prop::DataSourceType, en::ChartDataSourceType::InternalWorkbook) == en::ChartDataSourceType::ExternalWorkbook && !external.empty())
         return sink.add_external(rel::ole_object, external);
     if (data.has(ch::kReadWithoutWorkbook)) return {};
-    return sink.add_part("/ppt/embeddings/chartWorkbook", ".xlsx", kWorkbookContent, rel::package,
-                         [&](PartSink&) { return cx::workbook_to_write(data); });
+    return sink.add_packed_part("/ppt/embeddings/chartWorkbook", ".xlsx", kWorkbookContent, rel::package,
+                                cx::workbook_to_write(data));
 }
 
 // What a chart space holds that the model does not read, by its place among the elements it writes.

@@ -372,13 +372,13 @@ Bytes cells_digest(gen::GenObject& chart_data) { return WorkbookBuild(chart_data
 Bytes workbook_package(gen::GenObject& chart_data) { return WorkbookBuild(chart_data).package(); }
 
 Bytes workbook_to_write(gen::GenObject& chart_data) {
-    if (chart_data.has(prop::KeptWorkbook)) return unpack_part(model::get(chart_data, field::KeptWorkbook));
+    if (chart_data.has(prop::KeptWorkbook)) return model::get(chart_data, field::KeptWorkbook);
     gen::Value read = chart_data.get(kAsRead), cells = chart_data.get(kAsReadCells);
     auto* packed = std::get_if<std::vector<uint8_t>>(&read);
     auto* digest = std::get_if<std::vector<uint8_t>>(&cells);
     WorkbookBuild build(chart_data);
-    if (packed && digest && build.digest() == *digest) return unpack_part(*packed);
-    return std::move(build).package();
+    if (packed && digest && build.digest() == *digest) return std::move(*packed);
+    return pack_whole(std::move(build).package());
 }
 
 bool same_value(const gen::Value& cell, const gen::Value& cached) {

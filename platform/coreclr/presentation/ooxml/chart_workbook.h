@@ -8,9 +8,9 @@ namespace velmora::standin::ooxml::charts {
 
 // The package of the chart data's workbook.
 Bytes workbook_package(gen::GenObject& chart_data);
-// The package a save writes of the chart data's workbook: the one read, while
-// its cells are not asked for or hold what they held once read; else
-// workbook_package().
+// The package a save writes of the chart data's workbook, packed
+// (unpack_part()): the one read as it was read, while its cells are not
+// asked for or hold what they held once read; else workbook_package().
 Bytes workbook_to_write(gen::GenObject& chart_data);
 // The workbook of a package read into the chart data's (its first worksheet
 // and the cells it holds replaced); false, with a warning, for a package

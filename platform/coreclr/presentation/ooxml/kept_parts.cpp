@@ -346,7 +346,8 @@ std::string KeptWriter::relate_one(const gen::GenObject& relation, std::string_v
         m_alike[identity(*part)].push_back(part.get());
         Gen own = model::get(*part, field::KeptParts);
         std::string name = m_sink.add(u8(model::get(*part, field::KeptName)), u8(model::get(*part, field::KeptContentType)),
-                                      kept_bytes(*part), own && own->item_count());
+                                      model::get(*part, field::KeptData), model::get(*part, field::KeptPacked),
+                                      own && own->item_count());
         // named before its own relationships are written: a cycle comes back to it
         found = m_written.emplace(part.get(), name).first;
         m_by_name.emplace(u8(model::get(*part, field::KeptName)), name);

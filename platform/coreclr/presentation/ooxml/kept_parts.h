@@ -77,9 +77,10 @@ struct KeptSink {
                               std::string_view id)>
         relate_external;
     // Adds a part, named `wanted` when that name is free: the name it was
-    // given. `relates`: whether the part relates others.
+    // given. `packed`: `data` is a packed part (find_packed_part()) holding
+    // its bytes; `relates`: whether the part relates others.
     std::function<std::string(std::string_view wanted, std::string_view content_type, const Bytes& data,
-                              bool relates)>
+                              bool packed, bool relates)>
         add;
     // The part written for the page of this name (page_name()); empty: none.
     std::function<std::string(std::string_view page)> page;

@@ -321,8 +321,11 @@ void PackageWriter::add_part(std::string_view part_name, std::string_view conten
 
 void PackageWriter::add_packed_part(std::string_view part_name, std::string_view content_type, Bytes packed) {
     // a part stored whole goes as its bytes
-    if (!packed_deflated(packed) || compressed_already(content_type))
-        return add_part(part_name, content_type, unpack_part(packed));
+    if (!packed_deflated(packed) || compressed_already(content_type)) {
+        if (packed.empty() || packed[0] != kWhole) return add_part(part_name, content_type, unpack_part(packed));
+        packed.erase(packed.begin());
+        return add_part(part_name, content_type, std::move(packed));
+    }
     add_part(part_name, content_type, std::move(packed));
     m_parts.back().packed = true;
 }
@@ -640,7 +643,7 @@ Bytes zip_of(const std::vector<ZipEntry>& entries) {
             const uint32_t crc = streamed[at] ? head.crc : crc_of(content(at));
             const uint64_t sum = sum_of(crc, size);
             auto same = [&](std::size_t other) {
-                if (streamed[at] && streamed[other] && entries[other].data == entry.data) return true;
+                if (streamed[at] && streamed[other] && same_stream(entries[other].data, entry.data)) return true;
                 const Bytes& mine = content(at);
                 const Bytes& theirs = content(other);
                 return theirs.size() == mine.size() && std::memcmp(theirs.data(), mine.data(), mine.size()) == 0;
@@ -992,6 +995,13 @@ uint64_t packed_size(const Bytes& packed) {
 
 bool packed_deflated(const Bytes& packed) { return packed.size() >= kPackedHead && packed[0] == kDeflated; }
 
+bool same_stream(const Bytes& a, const Bytes& b) {
+    if (!packed_deflated(a) || !packed_deflated(b) || a.size() != b.size()) return false;
+    const PackedHeader one = header_of(a), other = header_of(b);
+    return one.size == other.size && one.crc == other.crc &&
+           std::memcmp(a.data() + kPackedHead, b.data() + kPackedHead, a.size() - kPackedHead) == 0;
+}
+
 Bytes unpack_head(const Bytes& packed, std::size_t most) {
     most = static_cast<std::size_t>(std::min<uint64_t>(most, packed_size(packed)));
     if (!packed_deflated(packed))
@@ -1019,11 +1029,14 @@ Bytes pack_whole(Bytes data) {
 
 namespace {
 
+std::atomic<uint64_t> inflations{0};
+
 // A packed part's bytes (when `keep`), checked as unpack_part() checks them.
 Bytes inflate_packed(const Bytes& packed, bool keep) {
     if (packed.empty()) corrupt_package("a part's data is damaged");
     if (packed[0] == kWhole) return keep ? Bytes(packed.begin() + 1, packed.end()) : Bytes{};
     if (packed[0] != kDeflated || packed.size() < kPackedHead) corrupt_package("a part's data is damaged");
+    inflations.fetch_add(1, std::memory_order_relaxed);
     const PackedHeader head = header_of(packed);
     const uint64_t compressed = packed.size() - kPackedHead;
     z_stream stream{};
@@ -1059,6 +1072,8 @@ bool checked_sound(const Bytes& packed) {
 }  // namespace
 
 Bytes unpack_part(const Bytes& packed) { return inflate_packed(packed, true); }
+
+uint64_t packed_inflations() { return inflations.load(std::memory_order_relaxed); }
 
 Bytes PackageReader::part(std::string_view part_name) const {
     auto data = find_part(part_name);

@@ -164,6 +164,9 @@ private:
 // The bytes of a part find_packed_part() gave, inflated within the limits of
 // its reader, with the errors its reading raises.
 Bytes unpack_part(const Bytes& packed);
+// How many times a packed part's deflated bytes were inflated whole (by
+// unpack_part() or to check its stream at a save), in this process.
+uint64_t packed_inflations();
 // The size and CRC of a packed part's bytes, as crc_key() gives them of bytes.
 std::string packed_key(const Bytes& packed);
 std::string crc_key(const Bytes& data);
@@ -174,6 +177,9 @@ uint64_t packed_size(const Bytes& packed);
 Bytes unpack_head(const Bytes& packed, std::size_t most);
 // Whether a packed part holds its bytes deflated.
 bool packed_deflated(const Bytes& packed);
+// Whether two packed parts hold their bytes deflated in the same stream of
+// the same size and CRC (then the same bytes, whichever entries they came from).
+bool same_stream(const Bytes& a, const Bytes& b);
 // `data` as a packed part that holds it whole.
 Bytes pack_whole(Bytes data);
 

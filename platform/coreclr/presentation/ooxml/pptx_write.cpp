@@ -101,7 +101,9 @@ public:
         auto bytes = [&]() -> const Bytes& { return data ? *data : *(data = unpack_part(packed)); };
         for (auto [first, last] = m_packed_by_size.equal_range(size); first != last; ++first) {
             const Packed& other = m_packed[first->second];
-            if (other.packed == packed || (other.key == key && unpack_part(other.packed) == bytes())) return &other.name;
+            if (other.packed == packed || same_stream(other.packed, packed) ||
+                (other.key == key && unpack_part(other.packed) == bytes()))
+                return &other.name;
         }
         for (auto [first, last] = m_bytes_by_size.equal_range(size); first != last; ++first) {
             auto& [held, print] = first->second;
@@ -110,16 +112,21 @@ public:
         }
         return nullptr;
     }
+    // Either of the above, as `data` is held (`packed` or not).
+    const std::string* find(const Bytes& data, bool packed) const { return packed ? find_packed(data) : find(data); }
     // Each of these bytes' first part is kept.
-    void add(const Bytes& data, std::string name) {
-        if (find(data)) return;
+    void add(const Bytes& data, bool packed, std::string name) {
+        if (!find(data, packed)) add_new(data, packed, std::move(name));
+    }
+    // The same for bytes find() found in none of its parts.
+    void add_new(const Bytes& data, bool packed, std::string name) {
+        if (packed) {
+            m_packed_by_size.emplace(packed_size(data), m_packed.size());
+            m_packed.push_back({data, packed_key(data), std::move(name)});
+            return;
+        }
         auto held = m_bytes.emplace(data, std::move(name)).first;
         m_bytes_by_size.emplace(data.size(), std::make_pair(held, std::string()));
-    }
-    void add_packed(const Bytes& packed, std::string name) {
-        if (find_packed(packed)) return;
-        m_packed_by_size.emplace(packed_size(packed), m_packed.size());
-        m_packed.push_back({packed, packed_key(packed), std::move(name)});
     }
 
 private:
@@ -161,6 +168,13 @@ struct Build {
 
     void add(const std::string& name, const char* content_type, Bytes xml) {
         package.add_part(name, content_type, strict ? parts::translate_names(xml, true) : std::move(xml));
+    }
+    // A part of bytes held `packed` (find_packed_part()) or as they are.
+    void add_held(const std::string& name, std::string_view content_type, Bytes data, bool packed) {
+        if (packed)
+            package.add_packed_part(name, content_type, std::move(data));
+        else
+            package.add_part(name, content_type, std::move(data));
     }
     std::string relate(std::string_view source, std::string_view target, std::string_view type,
                        std::string_view wanted = {}) {
@@ -236,19 +250,10 @@ public:
                                : m_build.next_name(prefix, extension);
         Sink inner(m_build, name);
         Bytes data = fill(inner);
-        ++m_related;
         const bool xml = extension == ".xml";
-        if (!xml && inner.m_related == 0) {
-            if (const std::string* kept = m_build.kept_by_content[std::string(content_type)].find(data))
-                return m_build.relate(m_name, *kept, type);
-            // written as read: under a name it was read from (of each part read of these bytes, one)
-            std::string read = m_build.read_medium(data);
-            if (!read.empty() && read.rfind(parts::kEmbeddingsFolder, 0) == 0) {
-                name = read;
-                m_build.counts[std::string(prefix)] = counted;  // the number taken for it is free again
-            }
-            m_build.made_by_content[std::string(content_type)].add(data, name);
-        }
+        if (!xml && inner.m_related == 0)
+            return add_content(prefix, counted, std::move(name), content_type, type, std::move(data), false);
+        ++m_related;
         if (xml && m_build.strict) data = parts::translate_names(data, true);
         m_build.package.add_part(name, content_type, std::move(data));
         return m_build.relate(m_name, name, type);
@@ -263,18 +268,7 @@ public:
                                 std::string_view type, const Bytes& packed) override {
         if (extension == ".xml") return PartSink::add_packed_part(prefix, extension, content_type, type, packed);
         const int counted = m_build.counts[std::string(prefix)];
-        std::string name = m_build.next_name(prefix, extension);
-        ++m_related;
-        if (const std::string* kept = m_build.kept_by_content[std::string(content_type)].find_packed(packed))
-            return m_build.relate(m_name, *kept, type);
-        std::string read = m_build.read_packed_medium(packed);
-        if (!read.empty() && read.rfind(parts::kEmbeddingsFolder, 0) == 0) {
-            name = read;
-            m_build.counts[std::string(prefix)] = counted;
-        }
-        m_build.made_by_content[std::string(content_type)].add_packed(packed, name);
-        m_build.package.add_packed_part(name, content_type, packed);
-        return m_build.relate(m_name, name, type);
+        return add_content(prefix, counted, m_build.next_name(prefix, extension), content_type, type, packed, true);
     }
 
     std::string add_external(std::string_view type, std::string_view target) override {
@@ -326,21 +320,34 @@ private:
         return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
     }
 
+    // A part relating nothing of these bytes (held `packed`: those it
+    // holds), `name` numbered after `prefix` with `counted` parts so far:
+    // the relationship to a kept part of them, else to the part under a
+    // name an embedding of them was read from, else under `name`.
+    std::string add_content(std::string_view prefix, int counted, std::string name, std::string_view content_type,
+                            std::string_view type, Bytes data, bool packed) {
+        ++m_related;
+        if (const std::string* kept = m_build.kept_by_content[std::string(content_type)].find(data, packed))
+            return m_build.relate(m_name, *kept, type);
+        // written as read: under a name it was read from (of each part read of these bytes, one)
+        std::string read = packed ? m_build.read_packed_medium(data) : m_build.read_medium(data);
+        if (!read.empty() && read.rfind(parts::kEmbeddingsFolder, 0) == 0) {
+            name = read;
+            m_build.counts[std::string(prefix)] = counted;  // the number taken for it is free again
+        }
+        m_build.made_by_content[std::string(content_type)].add(data, packed, name);
+        m_build.add_held(name, content_type, std::move(data), packed);
+        return m_build.relate(m_name, name, type);
+    }
+
     // The part holding a medium of these bytes (held `packed`: those it holds), added once per package.
     std::string medium(const Bytes& data, std::string_view content_type, bool packed = false) {
-        if (const std::string* found = packed ? m_build.media.find_packed(data) : m_build.media.find(data))
-            return *found;
+        if (const std::string* found = m_build.media.find(data, packed)) return *found;
         std::string name = packed ? m_build.read_packed_medium(data) : m_build.read_medium(data);
         if (name.empty())
             name = m_build.next_name("/ppt/media/media", std::string(".") + drawing::extension_for(content_type));
-        const std::string_view type = content_type.empty() ? "application/octet-stream" : content_type;
-        if (packed) {
-            m_build.package.add_packed_part(name, type, data);
-            m_build.media.add_packed(data, name);
-        } else {
-            m_build.package.add_part(name, type, data);
-            m_build.media.add(data, name);
-        }
+        m_build.add_held(name, content_type.empty() ? "application/octet-stream" : content_type, data, packed);
+        m_build.media.add_new(data, packed, name);
         return name;
     }
 
@@ -1233,20 +1240,22 @@ void write_kept(Build& build, const gen::GenObject& presentation, const std::str
         return build.package.relate_external(source, uri, build.strict ? parts::translate_name(type, true)
                                                                         : std::string(type), id);
     };
-    sink.add = [&](std::string_view wanted, std::string_view content_type, const Bytes& data, bool relates) {
-        const bool medium = wanted.rfind("/ppt/media/", 0) == 0;
-        if (medium && !relates)
-            if (const std::string* found = build.media.find(data)) return *found;
+    sink.add = [&](std::string_view wanted, std::string_view content_type, const Bytes& data, bool packed,
+                   bool relates) {
+        const bool medium = wanted.rfind("/ppt/media/", 0) == 0 && !relates;
+        if (medium)
+            if (const std::string* found = build.media.find(data, packed)) return *found;
         const bool xml = parts::is_xml_type(content_type);
         if (!xml && !relates)
-            if (const std::string* made = build.made_by_content[std::string(content_type)].find(data)) return *made;
+            if (const std::string* made = build.made_by_content[std::string(content_type)].find(data, packed))
+                return *made;
         std::string name = parts::kept_name(
             wanted, [&](std::string_view candidate) { return build.package.has_part(candidate); },
             [&](std::string_view prefix, std::string_view extension) { return build.next_name(prefix, extension); });
-        Bytes bytes = build.strict && xml ? parts::translate_names(data, true) : data;
-        build.package.add_part(name, content_type, std::move(bytes));
-        if (medium && !relates) build.media.add(data, name);
-        if (!xml && !relates) build.kept_by_content[std::string(content_type)].add(data, name);
+        build.add_held(name, content_type, !packed && build.strict && xml ? parts::translate_names(data, true) : data,
+                       packed);
+        if (medium) build.media.add_new(data, packed, name);
+        if (!xml && !relates) build.kept_by_content[std::string(content_type)].add(data, packed, name);
         return name;
     };
     // kept on: markup kept as read relates parts through it as its pages are written
