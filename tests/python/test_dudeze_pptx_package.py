@@ -1415,7 +1415,7 @@ class PackedStreamTest(velmora_support.LiveHandlesTestCase, velmora_support.DotN
                 back.dudeze[0].get_thumbnail(0.1, 0.1)
                 again = _streams(saved(back))
                 self.assertEqual({part: again.get(part) for part in streams}, streams)
-                # which the writer's deflate would not have given
+                # which level 6 would not have given
                 redeflated = []
                 for stream in streams.values():
                     deflater = zlib.compressobj(6, zlib.DEFLATED, -15)

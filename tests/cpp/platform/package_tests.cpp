@@ -1,6 +1,7 @@
 // Packages: parts, content types and relationships written and read back;
 // hostile archives refused with the corrupt-file exception.
 #include <gtest/gtest.h>
+#include <libdeflate.h>
 #include <zip.h>
 #include <zlib.h>
 
@@ -103,23 +104,17 @@ std::string markup_of(std::size_t size, unsigned seed) {
     return out;
 }
 
-// `data` deflated as zlib's defaults do (level 6, memory level 8), raw.
-std::string zlib_default_of(const std::string& data) {
-    z_stream stream{};
-    deflateInit2(&stream, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    std::string out(deflateBound(&stream, data.size()), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    stream.avail_in = static_cast<uInt>(data.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
+// `data` deflated whole by libdeflate at level 6, raw.
+std::string level_6_of(const std::string& data) {
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(6);
+    std::string out(libdeflate_deflate_compress_bound(compressor, data.size()), '\0');
+    out.resize(libdeflate_deflate_compress(compressor, data.data(), data.size(), out.data(), out.size()));
+    libdeflate_free_compressor(compressor);
     return out;
 }
 
-TEST(Package, EntriesOfEverySizeDeflateAsZlibsDefaults) {
-    // Sizes across the writer's states, a small one after a larger one on each;
+TEST(Package, EntriesOfEverySizeDeflateAtLevel6Whole) {
+    // Sizes small and large, a small one after a larger one;
     // then parts of the same bytes as earlier ones, and of the same size only.
     const std::size_t sizes[] = {0, 1, 63, 64, 200, 1000, 130, 2047, 2048, 4095, 4096, 9000, 700, 70000, 3000, 65};
     ox::PackageWriter writer;
@@ -147,7 +142,7 @@ TEST(Package, EntriesOfEverySizeDeflateAsZlibsDefaults) {
         ASSERT_TRUE(file) << name;
         EXPECT_EQ(zip_fread(file, packed.data(), packed.size()), static_cast<zip_int64_t>(packed.size())) << name;
         zip_fclose(file);
-        EXPECT_EQ(packed, zlib_default_of(parts[i])) << name;
+        EXPECT_EQ(packed, level_6_of(parts[i])) << name;
     }
     zip_discard(archive);
 }

@@ -3,11 +3,11 @@
 #include "presentation/ooxml/crc32.h"
 #include "presentation/ooxml/relationships_scan.h"
 
+#include <libdeflate.h>
 #include <zip.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cstring>
 #include <functional>
@@ -496,61 +496,32 @@ struct Deflated {
     zip_error_t error;
 };
 
-// Level 6 (zlib's default) through one state per memory level, each reset
-// between entries. A reset clears its state's hash table (4 << (memory
-// level + 6) bytes): an entry takes the least memory level whose symbol
-// buffer (1 << (memory level + 6)) is over twice its size, so that a reset
-// clears at most 16 bytes an entry's byte (512 at least), and from 4 KB up
-// zlib's default memory level 8, as Python's zipfile deflates. The hash
-// table then holds four slots an entry's byte, and the entries deflate to
-// the bytes level 8 gives them (every part of the benchmarks' decks and of
-// LibreOffice's templates does).
+// Level 6 through libdeflate, which deflates an entry whole (the writer
+// holds each): about a third fewer instructions than zlib's level 6 on a
+// deck's parts, to about as many bytes.
 class Deflater {
 public:
-    Deflater() = default;
-    ~Deflater() {
-        for (auto& stream : m_streams)
-            if (stream) deflateEnd(stream.get());
+    Deflater() : m_compressor(libdeflate_alloc_compressor(kLevel)) {
+        if (!m_compressor) zip_failed("no memory");
     }
+    ~Deflater() { libdeflate_free_compressor(m_compressor); }
     Deflater(const Deflater&) = delete;
     Deflater& operator=(const Deflater&) = delete;
 
-    // `data` within the part limit, so that zlib's 32-bit counts hold it whole
     void deflate_into(const Bytes& data, uint32_t crc, Deflated& out) {
-        static_assert(PackageLimits{}.max_part_bytes < (uint64_t{1} << 31), "a part zlib's counts cannot hold");
-        z_stream& stream = stream_for(data.size());
-        const std::size_t bound = deflateBound(&stream, static_cast<uLong>(data.size()));
+        const std::size_t bound = libdeflate_deflate_compress_bound(m_compressor, data.size());
         if (m_packed.size() < bound) m_packed.resize(bound);
-        stream.next_in = const_cast<Bytef*>(data.data());
-        stream.avail_in = static_cast<uInt>(data.size());
-        stream.next_out = m_packed.data();
-        stream.avail_out = static_cast<uInt>(bound);
-        const int status = deflate(&stream, Z_FINISH);
-        const uLong written = stream.total_out;
-        deflateReset(&stream);
-        if (status != Z_STREAM_END) zip_failed("an entry could not be deflated");
+        const std::size_t written =
+            libdeflate_deflate_compress(m_compressor, data.data(), data.size(), m_packed.data(), bound);
+        if (written == 0) zip_failed("an entry could not be deflated");
         out.hold(Bytes(m_packed.begin(), m_packed.begin() + static_cast<std::ptrdiff_t>(written)));
         out.size = data.size();
         out.crc = crc;
     }
 
 private:
-    static constexpr int kLeastLevel = 1, kDefaultLevel = 8;
-
-    z_stream& stream_for(std::size_t size) {
-        int level = kLeastLevel;
-        while (level < kDefaultLevel && (std::size_t{1} << (level + 6)) <= 2 * size) ++level;
-        auto& stream = m_streams[static_cast<std::size_t>(level - kLeastLevel)];
-        if (!stream) {
-            auto made = std::make_unique<z_stream>();
-            if (deflateInit2(made.get(), 6, Z_DEFLATED, -MAX_WBITS, level, Z_DEFAULT_STRATEGY) != Z_OK)
-                zip_failed("no memory");
-            stream = std::move(made);
-        }
-        return *stream;
-    }
-
-    std::array<std::unique_ptr<z_stream>, kDefaultLevel - kLeastLevel + 1> m_streams;
+    static constexpr int kLevel = 6;
+    libdeflate_compressor* m_compressor;
     Bytes m_packed;  // the entry being deflated, as large as the largest so far
 };
 
