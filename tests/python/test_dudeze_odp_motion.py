@@ -408,6 +408,44 @@ class AimedEffectsTest(velmora_support.LiveHandlesTestCase):
         self.assertIn('<p:pRg st="1" end="1"/>', first)
         self.assertIn('nodeType="interactiveSeq"', first)
 
+    def test_paths_of_other_commands_read_as_lines_and_curves(self):
+        """LibreOffice's shorter forms (horizontal and vertical lines, quadratic and smooth curves, relative
+        commands, numbers without separators) read as the lines and cubic curves they draw; an arc is kept only."""
+        from velmora import dudeze
+        from velmora.dudeze import animation as an
+        cmd = an.MotionCommandPathType
+        m, l, c, z, e = (int(k) for k in (cmd.MOVE_TO, cmd.LINE_TO, cmd.CURVE_TO, cmd.CLOSE_LOOP, cmd.END))
+        cases = [  # (svg:path, the model's commands before the end, the PPTX save's path)
+            ("m0 0h0.25v0.125", [(m, [(0, 0)]), (l, [(0.25, 0)]), (l, [(0.25, 0.125)])],
+             "M 0 0 L 0.25 0 L 0.25 0.125 E"),
+            ("M0 0L0.25-0.1 0.5 0Z", [(m, [(0, 0)]), (l, [(0.25, -0.1)]), (l, [(0.5, 0)]), (z, [])],
+             "M 0 0 L 0.25 -0.1 L 0.5 0 Z E"),
+            ("M 0 0 Q 0.3 0 0.3 0.3", [(m, [(0, 0)]), (c, [(0.2, 0), (0.3, 0.1), (0.3, 0.3)])],
+             "M 0 0 C 0.2 0 0.3 0.1 0.3 0.3 E"),
+            ("M 0 0 Q 0.15 0.15 0.3 0 T 0.6 0",
+             [(m, [(0, 0)]), (c, [(0.1, 0.1), (0.2, 0.1), (0.3, 0)]), (c, [(0.4, -0.1), (0.5, -0.1), (0.6, 0)])],
+             "M 0 0 C 0.1 0.1 0.2 0.1 0.3 0 C 0.4 -0.1 0.5 -0.1 0.6 0 E"),
+            ("M 0 0 C 0 0.1 0.1 0.2 0.2 0.2 s 0.2 0 0.2 0.2",
+             [(m, [(0, 0)]), (c, [(0, 0.1), (0.1, 0.2), (0.2, 0.2)]), (c, [(0.3, 0.2), (0.4, 0.2), (0.4, 0.4)])],
+             "M 0 0 C 0 0.1 0.1 0.2 0.2 0.2 C 0.3 0.2 0.4 0.2 0.4 0.4 E"),
+            ("m 0.1 0.1 l 0.1 0 z h 0.2", [(m, [(0.1, 0.1)]), (l, [(0.2, 0.1)]), (z, []), (l, [(0.3, 0.1)])],
+             "M 0.1 0.1 L 0.2 0.1 Z L 0.3 0.1 E"),
+            ("M 0 0 A 0.1 0.1 0 0 1 0.2 0", None, None),
+            ("M 0 0 H", None, None),
+        ]
+        for path, commands, pptx_path in cases:
+            with self.subTest(path=path):
+                source = aimed_deck().replace('svg:path="M 0 0 L 0.25 0.125"', 'svg:path="%s"' % path)
+                with dudeze.Presentation(io.BytesIO(source.encode())) as deck:
+                    got = aims(deck)[0][-1]
+                    once = saved(deck, "ODP")
+                    pptx = saved(deck, "PPTX")
+                    del deck
+                self.assertEqual(got, commands + [(e, [])] if commands else [])
+                self.assertEqual([m.get("{%s}path" % NS["svg"]) for m in content(once).iter("{%s}animateMotion" % ANIM)],
+                                 [path])
+                self.assertEqual(pptx_effects(pptx)[0][4] if commands else None, pptx_path)
+
 
 def pptx_effects(data):
     """The first slide's effects: (sequence's node type, presetClass, presetID, paragraph, motion path)."""

@@ -2,9 +2,12 @@
 // read and written back while they hold, else written from the model in LibreOffice's form.
 #include "presentation/export/odp_motion.h"
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -539,14 +542,103 @@ struct Aims {
     const Paragraphs& paragraphs;
 };
 
+// An svg:path in the commands a motion path holds: absolute moves, lines, cubic curves and closes, with
+// horizontal and vertical lines, quadratic and smooth curves and relative forms turned into those (numbers
+// may follow each other without a separator, "0.25-0.1"). Null where it holds an arc or is no path.
+std::optional<std::string> lines_and_curves(std::string_view text) {
+    struct Point {
+        double x, y;
+    };
+    std::size_t at = 0;
+    auto skip = [&] {
+        while (at < text.size() && (std::isspace(static_cast<unsigned char>(text[at])) || text[at] == ',')) ++at;
+    };
+    auto number = [&]() -> std::optional<double> {
+        skip();
+        if (at < text.size() && text[at] == '+') ++at;
+        double value = 0;
+        auto read = std::from_chars(text.data() + at, text.data() + text.size(), value);
+        if (read.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
+        at = static_cast<std::size_t>(read.ptr - text.data());
+        return value;
+    };
+    std::string out;
+    auto put = [&out](char command, std::initializer_list<Point> points) {
+        out += out.empty() ? "" : " ";
+        out += command;
+        for (const Point& p : points) out += ' ' + decimal(p.x, 10) + ' ' + decimal(p.y, 10);
+    };
+    auto reflected = [](Point control, Point about) { return Point{2 * about.x - control.x, 2 * about.y - control.y}; };
+    auto along = [](Point from, Point to) { return Point{from.x + 2.0 / 3 * (to.x - from.x), from.y + 2.0 / 3 * (to.y - from.y)}; };
+    Point current{0, 0}, start{0, 0}, control{0, 0};
+    char command = 0, previous = 0;
+    for (skip(); at < text.size(); skip()) {
+        if (std::isalpha(static_cast<unsigned char>(text[at]))) {
+            command = text[at++];
+        } else if (command == 0 || command == 'Z' || command == 'z') {
+            return std::nullopt;
+        }
+        const bool relative = command >= 'a' && command <= 'z';
+        const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(command)));
+        const Point from = current;
+        bool sound = true;
+        auto point = [&]() -> Point {
+            std::optional<double> x = number();
+            std::optional<double> y = x ? number() : std::nullopt;
+            sound = sound && y;
+            return y ? Point{*x + (relative ? from.x : 0), *y + (relative ? from.y : 0)} : from;
+        };
+        auto coordinate = [&](double base) {
+            std::optional<double> v = number();
+            sound = sound && v;
+            return v ? *v + (relative ? base : 0) : base;
+        };
+        switch (kind) {
+            case 'M':
+                current = start = point();
+                put('M', {current});
+                command = relative ? 'l' : 'L';  // further pairs are lines
+                break;
+            case 'L': current = point(); put('L', {current}); break;
+            case 'H': current.x = coordinate(from.x); put('L', {current}); break;
+            case 'V': current.y = coordinate(from.y); put('L', {current}); break;
+            case 'C':
+            case 'S': {
+                Point first = kind == 'C' ? point() : previous == 'C' || previous == 'S' ? reflected(control, from) : from;
+                control = point();
+                current = point();
+                put('C', {first, control, current});
+                break;
+            }
+            case 'Q':
+            case 'T': {
+                control = kind == 'Q' ? point() : previous == 'Q' || previous == 'T' ? reflected(control, from) : from;
+                current = point();
+                put('C', {along(from, control), along(current, control), current});
+                break;
+            }
+            case 'Z': current = start; put('Z', {}); break;
+            default: return std::nullopt;
+        }
+        if (!sound) return std::nullopt;
+        previous = kind;
+    }
+    return out;
+}
+
 // A motion path effect's behaviour: its anim:animateMotion's path and duration (false: none the model holds).
 bool read_motion(const XmlNode& node, gen::GenObject& effect) {
     XmlNode motion = node.child(ns::anim, "animateMotion");
     std::optional<std::string> text = motion ? motion.attr("path", ns::svg) : std::nullopt;
     if (!text) return false;
     Gen path = gen::make_object("Velmora.Dudeze.Animation.MotionPath");
-    // ended as a package's path is
-    if (!ox::parts::timing::read_motion_path(*text + " E", *path) || path->item_count() < 2) return false;
+    // ended as a package's path is; read as written where the package's commands hold it
+    if (!ox::parts::timing::read_motion_path(*text + " E", *path)) {
+        std::optional<std::string> plain = lines_and_curves(*text);
+        path = gen::make_object("Velmora.Dudeze.Animation.MotionPath");
+        if (!plain || !ox::parts::timing::read_motion_path(*plain + " E", *path)) return false;
+    }
+    if (path->item_count() < 2) return false;
     Gen behavior = gen::make_object("Velmora.Dudeze.Animation.MotionEffect");
     model::set(*behavior, field::Path, ObjectPtr(path));
     if (std::optional<double> duration = clock_seconds(motion.attr("dur", ns::smil)))
