@@ -522,6 +522,13 @@ READ_ONLY = ([("pushWipe", side, True) for side in ("fromTop", "fromBottom", "fr
              [("fourBoxWipe", "cornersIn", reverse) for reverse in (False, True)] +
              # a zoom as LibreOffice's box (it reads a PPTX zoom back as a zoom of no subtype, of either way)
              [("irisWipe", "rectangle", reverse) for reverse in (False, True)])
+# The older presentation:transition-style values a page without smil:type may hold: those LibreOffice reads as a
+# transition velmora reads, and those kept only.
+OLDER_STYLES = ["fade-from-left", "fade-from-bottom", "stretch-from-right", "move-from-top", "move-from-lowerright",
+                "uncover-to-left", "uncover-to-upperright", "fade-to-center", "fade-from-center", "vertical-stripes",
+                "clockwise", "open-vertical", "close-horizontal", "roll-from-bottom", "horizontal-lines", "dissolve",
+                "random", "vertical-checkerboard"]
+KEPT_OLDER_STYLES = ["none", "fade-from-upperleft", "counterclockwise", "wavyline-from-left", "spiralin-right", "melt"]
 # What a transition element holds unless it says otherwise.
 ELEMENT_DEFAULTS = {"wheel": {"spokes": "4"}}
 
@@ -622,6 +629,31 @@ class LibreOfficeTransitionTypesTest(velmora_support.LiveHandlesTestCase):
             with self.subTest(page=row):
                 self.assertEqual((b, kept), (a, sorted([("direction", "reverse")] * row[2] + [
                     ("subtype", row[1]), ("type", row[0])])))
+
+    def test_older_transition_styles_read_as_libreoffice_reads_them(self):
+        from velmora import dudeze
+        styles = OLDER_STYLES + KEPT_OLDER_STYLES
+
+        def older_deck():
+            automatic = "".join(page_style(name="dp%d" % (n + 1), properties='presentation:transition-style="%s"' % style)
+                                for n, style in enumerate(styles))
+            return fodp.document([page(n + 1, title(style), style="dp%d" % (n + 1)) for n, style in enumerate(styles)],
+                                 automatic)
+        with tempfile.TemporaryDirectory() as folder:
+            source, = fodp.sources_written({"older": older_deck}, folder)
+            with dudeze.Presentation(io.BytesIO(older_deck().encode())) as deck:
+                ours = pptx_transitions(saved(deck, "PPTX"))
+                again = [props.get("{%s}transition-style" % PRESENTATION) for props in page_properties(content(
+                    saved(deck, "ODP")))]
+                del deck
+            theirs, = office_support.convert(source, to="pptx", folder=folder)
+            with open(theirs, "rb") as data:
+                theirs = pptx_transitions(data.read())
+        self.assertEqual(again, styles)
+        self.assertEqual(len(theirs), len(styles))
+        for style, a, b in zip(styles, theirs, ours):
+            with self.subTest(style=style):
+                self.assertEqual(b, a if style in OLDER_STYLES else [])
 
     def test_libreoffices_zoom_of_no_subtype_read_as_a_zoom(self):
         from velmora import dudeze

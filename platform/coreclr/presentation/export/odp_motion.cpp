@@ -157,6 +157,43 @@ constexpr SmilTransition kTransitions[] = {
     {Kind::Wedge, "fanWipe", "centerTop", true, Setting::none},
 };
 
+// The older presentation:transition-style of a page without smil:type, as the smil:type, subtype and reverse
+// direction LibreOffice reads it as (the styles of no row of kTransitions stay kept only).
+struct OlderStyle {
+    const char* style;
+    const char* smil_type;
+    const char* subtype;
+    bool reverse;
+};
+constexpr OlderStyle kOlderStyles[] = {
+    {"fade-from-left", "barWipe", "leftToRight", false},        {"fade-from-top", "barWipe", "topToBottom", false},
+    {"fade-from-right", "barWipe", "leftToRight", true},        {"fade-from-bottom", "barWipe", "topToBottom", true},
+    {"stretch-from-left", "barWipe", "leftToRight", false},     {"stretch-from-top", "barWipe", "topToBottom", false},
+    {"stretch-from-right", "barWipe", "leftToRight", true},     {"stretch-from-bottom", "barWipe", "topToBottom", true},
+    {"move-from-left", "slideWipe", "fromLeft", false},         {"move-from-top", "slideWipe", "fromTop", false},
+    {"move-from-right", "slideWipe", "fromRight", false},       {"move-from-bottom", "slideWipe", "fromBottom", false},
+    {"move-from-upperleft", "slideWipe", "fromTopLeft", false}, {"move-from-upperright", "slideWipe", "fromTopRight", false},
+    {"move-from-lowerleft", "slideWipe", "fromBottomLeft", false},
+    {"move-from-lowerright", "slideWipe", "fromBottomRight", false},
+    {"uncover-to-left", "slideWipe", "fromRight", true},        {"uncover-to-top", "slideWipe", "fromBottom", true},
+    {"uncover-to-right", "slideWipe", "fromLeft", true},        {"uncover-to-bottom", "slideWipe", "fromTop", true},
+    {"uncover-to-upperleft", "slideWipe", "fromBottomRight", true},
+    {"uncover-to-upperright", "slideWipe", "fromBottomLeft", true},
+    {"uncover-to-lowerleft", "slideWipe", "fromTopRight", true},
+    {"uncover-to-lowerright", "slideWipe", "fromTopLeft", true},
+    {"fade-to-center", "irisWipe", "rectangle", true},          {"fade-from-center", "irisWipe", "rectangle", false},
+    {"vertical-stripes", "blindsWipe", "vertical", false},      {"horizontal-stripes", "blindsWipe", "horizontal", false},
+    {"clockwise", "pinWheelWipe", "oneBlade", false},
+    {"open-vertical", "barnDoorWipe", "horizontal", false},     {"open-horizontal", "barnDoorWipe", "vertical", false},
+    {"close-vertical", "barnDoorWipe", "horizontal", true},     {"close-horizontal", "barnDoorWipe", "vertical", true},
+    {"roll-from-top", "pushWipe", "fromTop", false},            {"roll-from-left", "pushWipe", "fromLeft", false},
+    {"roll-from-right", "pushWipe", "fromRight", false},        {"roll-from-bottom", "pushWipe", "fromBottom", false},
+    {"vertical-lines", "randomBarWipe", "vertical", false},     {"horizontal-lines", "randomBarWipe", "horizontal", false},
+    {"dissolve", "dissolve", "", false},                        {"random", "random", "", false},
+    {"vertical-checkerboard", "checkerBoardWipe", "down", false},
+    {"horizontal-checkerboard", "checkerBoardWipe", "across", false},
+};
+
 std::optional<int64_t> number_at(const gen::GenObject* object, const char* name) {
     if (!object) return std::nullopt;
     gen::Value value = object->get(name);
@@ -495,6 +532,14 @@ void read_transition(const XmlNode& props, gen::GenObject& slide) {
     std::string type = props.attr("type", ns::smil).value_or("");
     std::string subtype = props.attr("subtype", ns::smil).value_or("");
     bool reverse = props.attr("direction", ns::smil).value_or("") == "reverse";
+    if (type.empty())
+        if (std::optional<std::string> style = props.attr("transition-style", ns::presentation))
+            for (const OlderStyle& row : kOlderStyles)
+                if (*style == row.style) {
+                    type = row.smil_type;
+                    subtype = row.subtype;
+                    reverse = row.reverse;
+                }
     std::string advance = props.attr("transition-type", ns::presentation).value_or("manual");
     const SmilTransition* found = nullptr;
     for (const SmilTransition& row : kTransitions)
