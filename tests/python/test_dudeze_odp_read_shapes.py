@@ -191,7 +191,11 @@ PAGES = {
                   ("centred", (19, 1, 8, 4), "<text:p>Gamma</text:p>"),
                   ("topped", (1, 6, 8, 8), '<text:p>Delta</text:p><text:p text:style-name="P1">Epsilon</text:p>'
                                            '<text:p>Zeta</text:p>'),
-                  ("shrinking", (10, 6, 8, 4), "<text:p>Eta</text:p>"))],
+                  ("shrinking", (10, 6, 8, 4), "<text:p>Eta</text:p>"))]
+             # a connector's words, which only OpenDocument holds
+             + ['<draw:connector draw:style-name="thin" draw:layer="layout" draw:type="%s" svg:x1="%scm" svg:y1="%scm" '
+                'svg:x2="%scm" svg:y2="%scm"><text:p>%s</text:p></draw:connector>' % row
+                for row in (("line", 19, 7, 26, 9, "Lambda"), ("standard", 11, 11, 18, 14, "Mu"))],
     # a character background and upper-case letters
     "runs": ['<draw:rect draw:style-name="plain" draw:layer="layout" %s><text:p><text:span text:style-name="T1">'
              'Theta</text:span> <text:span text:style-name="T2">iota</text:span> kappa</text:p></draw:rect>'
@@ -362,7 +366,7 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
                                       ("circle", "50000", "85000", "50000", "15000")])
 
     def test_text_frames_and_paragraph_spacing(self):
-        topped, padded, centred, spaced, shrinking = self.shapes("texts")
+        topped, padded, centred, spaced, shrinking = self.shapes("texts")[:5]
         AT = dudeze.TextAnchorType
         cm = 72 / 2.54
         for shape, anchor, margin in ((topped, AT.TOP, 0), (padded, AT.BOTTOM, cm), (centred, AT.CENTER, 0)):
@@ -420,6 +424,20 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
                 self.assertAlmostEqual(deck.dudeze[0].shapes[0].fill_format.gradient_format.linear_gradient_angle,
                                        (90 - degrees) % 360)
             del deck
+
+    def test_connectors_words_kept_by_an_odp_save_only(self):
+        def written(save_format):
+            out = io.BytesIO()
+            self.deck.save(out, save_format)
+            return zipfile.ZipFile(out)
+        with written(export.SaveFormat.ODP) as package:
+            content = package.read("content.xml").decode()
+        self.assertEqual([re.sub(r"<[^>]*>", "", c) for c in re.findall(r"<draw:connector .*?</draw:connector>", content)],
+                         ["Lambda", "Mu"])
+        with written(export.SaveFormat.PPTX) as package:
+            slide = package.read("ppt/slides/slide%d.xml" % (ORDER.index("texts") + 1)).decode()
+        self.assertEqual([("txBody" in c, "Lambda" in c) for c in re.findall(r"<p:cxnSp>.*?</p:cxnSp>", slide)],
+                         [(False, False)] * 2)
 
     def test_pictures_cropped_replaced_and_mirrored(self):
         cropped, replaced, mirrored = self.shapes("pictures")

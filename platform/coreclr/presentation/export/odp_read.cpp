@@ -1919,13 +1919,12 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         set_frame(*shape, f);
         named(*shape);
         graphic(node, *shape, true);
-        if (name == "line") {
-            note_kind(node, *shape);
-            if (node.child(ns::text, "p") || node.child(ns::text, "list")) {
-                m_masters.frame_style(node, "", *shape);
-                text_frame(node, *shape);
-                text(node, *tx::ensure_frame(*shape), false);
-            }
+        if (name == "line") note_kind(node, *shape);
+        // a line's words, and a connector's (which only an ODP save writes again)
+        if (node.child(ns::text, "p") || node.child(ns::text, "list")) {
+            m_masters.frame_style(node, "", *shape);
+            text_frame(node, *shape);
+            text(node, *tx::ensure_frame(*shape), false);
         }
         if (name == "connector") {
             // a standard connector bent, a curve curved, lines straight

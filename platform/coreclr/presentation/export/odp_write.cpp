@@ -1213,6 +1213,7 @@ void Writer::connector(XmlWriter& xml, gen::GenObject& shape) {
                 .attr((std::string("draw:") + side + "-glue-point").c_str(),
                       kept_glue_point(shape, side == std::string_view("start"), *end->target, end->site)
                           .value_or(glue_point_of(*end->target, end->site)));
+    if (Gen frame = tx::frame_of(shape)) text_body(xml, *frame);
     xml.close();
 }
 
