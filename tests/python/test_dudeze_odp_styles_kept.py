@@ -82,9 +82,10 @@ class StylesKeptTest(velmora_support.LiveHandlesTestCase):
         for name in ("Gradient", "Dusk", "Glow", "Slant", "Grid", "Dash", "Dots", "Arrow", "Circle"):
             self.assertIn(name, names)
         self.assertEqual(named(self.styles, DRAW + "gradient")["Gradient"].get(DRAW + "style"), "axial")
-        # the shape's gradient, written from the model under a name of the writer's
+        # the shape's gradient, the one it took as read
         style = [s for s in self.content.iter(STYLE + "graphic-properties") if s.get(DRAW + "fill") == "gradient"][0]
-        own = named(self.styles, DRAW + "gradient")[style.get(DRAW + "fill-gradient-name")]
+        self.assertEqual(style.get(DRAW + "fill-gradient-name"), "Sky")
+        own = named(self.styles, DRAW + "gradient")["Sky"]
         self.assertEqual((own.get(DRAW + "start-color"), own.get(DRAW + "end-color")), ("#729fcf", "#ffffff"))
 
     def test_page_layouts_kept_and_named_by_the_pages(self):
@@ -199,6 +200,95 @@ NAMED = ('<style:style style:name="Brand" style:family="graphic" style:parent-st
                    'style:parent-style-name="Default-outline%d"><style:paragraph-properties fo:margin-top="0.1cm" '
                    'fo:margin-bottom="0cm"/><style:text-properties fo:font-size="20pt" style:font-size-asian="20pt" '
                    'style:font-size-complex="20pt"/></style:style>' % (n, n - 1) for n in range(4, 10)))
+
+
+# Definitions in LibreOffice's form the writer writes otherwise: an axial gradient (two colours the model holds as
+# three stops, the first and last alike), an opacity gradient, a rectangular dash in lengths, a marker.
+TAKEN = ('<draw:gradient draw:name="Axial" draw:style="axial" draw:start-color="#ffffff" draw:end-color="#2a6099" '
+         'draw:start-intensity="100%" draw:end-intensity="100%" draw:angle="90deg" draw:border="0%"/>'
+         '<draw:opacity draw:name="Fade" draw:style="linear" draw:start="100%" draw:end="0%" draw:angle="180deg" '
+         'draw:border="0%"/>'
+         '<draw:stroke-dash draw:name="DashDot" draw:style="rect" draw:dots1="1" draw:dots1-length="0.5cm" '
+         'draw:dots2="1" draw:dots2-length="0.1cm" draw:distance="0.15cm"/>'
+         '<draw:marker draw:name="Square" svg:viewBox="0 0 10 10" svg:d="M0 0h10v10h-10z"/>')
+
+
+def taken_document():
+    """Two shapes of the axial gradient, one of the opacity gradient, a hatched one; a line of the dash and
+    markers."""
+    automatic = F.page_style(
+        F.graphic_style("gr1", 'draw:fill="gradient" draw:fill-gradient-name="Axial" svg:stroke-color="#000000"')
+        + F.graphic_style("gr2", 'draw:fill="solid" draw:fill-color="#2a6099" draw:opacity-name="Fade"')
+        + F.graphic_style("gr3", 'draw:fill="hatch" draw:fill-hatch-name="Grid" draw:fill-hatch-solid="true" '
+                          'draw:fill-color="#ffffd7"')
+        + F.graphic_style("gr4", 'draw:fill="none" svg:stroke-width="0.05cm" svg:stroke-color="#000000" '
+                          'draw:stroke="dash" draw:stroke-dash="DashDot" draw:marker-start="Square" '
+                          'draw:marker-start-width="0.3cm" draw:marker-end="Arrow" draw:marker-end-width="0.3cm"'))
+    shapes = (F.custom_shape("rectangle", (1, 2, 5, 4), "gr1") + F.custom_shape("ellipse", (7, 2, 5, 4), "gr1")
+              + F.custom_shape("rectangle", (13, 2, 5, 4), "gr2") + F.custom_shape("rectangle", (19, 2, 5, 4), "gr3")
+              + '<draw:line draw:style-name="gr4" draw:layer="layout" svg:x1="2cm" svg:y1="9cm" svg:x2="20cm" '
+                'svg:y2="9cm"><text:p/></draw:line>')
+    return F.document([F.page(1, shapes)], automatic, common=TAKEN)
+
+
+class TakenDefinitionsTest(velmora_support.LiveHandlesTestCase):
+    """The gradients, opacity gradients, hatches, dashes and markers the shapes took, written as read (one
+    definition of each name) while a shape holds what its definition gave it; a shape changed through the API
+    writes its own from the model, under a name of the writer's."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        with dudeze.Presentation(io.BytesIO(taken_document().encode())) as deck:
+            cls.written = saved(deck)
+            first, _, _, _, line = list(deck.dudeze[0].shapes)
+            first.fill_format.gradient_format.gradient_stops[2].color.color = mirotal.Color.from_argb(255, 200, 30, 30)
+            line.line_format.dash_style = dudeze.LineDashStyle.DOT
+            line.line_format.begin_arrowhead_style = dudeze.LineArrowheadStyle.DIAMOND
+            del first, line
+            cls.changed = saved(deck)
+            del deck
+
+    @staticmethod
+    def written_names(data):
+        """Each shape's definitions' names, and {(element, name): [its attributes]} of office:styles."""
+        content, styles = part(data, "content.xml"), part(data, "styles.xml")
+        props = {s.get(STYLE + "name"): s.find("style:graphic-properties", NS) for s in content.iter(STYLE + "style")}
+        page = content.find(".//draw:page", NS)
+        names = [{key: props[shape.get(DRAW + "style-name")].get(DRAW + key) for key in
+                  ("fill-gradient-name", "opacity-name", "fill-hatch-name", "stroke-dash", "marker-start", "marker-end")
+                  if props[shape.get(DRAW + "style-name")].get(DRAW + key)} for shape in page]
+        definitions = {}
+        for tag in ("gradient", "opacity", "hatch", "stroke-dash", "marker"):
+            for e in styles.find("office:styles", NS).iter(DRAW + tag):
+                definitions.setdefault((tag, e.get(DRAW + "name")), []).append(dict(e.attrib))
+        return names, definitions
+
+    def test_written_as_read(self):
+        names, definitions = self.written_names(self.written)
+        self.assertEqual(names, [{"fill-gradient-name": "Axial"}, {"fill-gradient-name": "Axial"},
+                                 {"opacity-name": "Fade"}, {"fill-hatch-name": "Grid"},
+                                 {"stroke-dash": "DashDot", "marker-start": "Square", "marker-end": "Arrow"}])
+        read = ET.fromstring("<r %s>%s%s</r>" % (" ".join('xmlns:%s="%s"' % item for item in NS.items()),
+                                                  F.DEFINITIONS, TAKEN))
+        for e in read:
+            key = (e.tag.split("}")[1], e.get(DRAW + "name"))
+            self.assertEqual(definitions.get(key), [dict(e.attrib)], key)
+
+    def test_changed_through_the_api_written_from_the_model(self):
+        names, definitions = self.written_names(self.changed)
+        self.assertTrue(all(len(each) == 1 for each in definitions.values()), definitions)
+        first, second, _, _, line = names
+        self.assertEqual(second, {"fill-gradient-name": "Axial"})
+        self.assertNotIn(first["fill-gradient-name"], ("Axial", "Sky", "Dusk", "Glow"))
+        gradient, = definitions["gradient", first["fill-gradient-name"]]
+        self.assertIn("#c81e1e", (gradient[DRAW + "start-color"], gradient[DRAW + "end-color"]))
+        self.assertNotIn(line["stroke-dash"], ("DashDot", "Dash", "Dots"))
+        self.assertNotIn(line["marker-start"], ("Square", "Arrow", "Circle"))
+        self.assertEqual(line["marker-end"], "Arrow")
+        # the dash and marker no shape takes now are not written
+        self.assertNotIn(("stroke-dash", "DashDot"), definitions)
+        self.assertNotIn(("marker", "Square"), definitions)
 
 
 def named_document():

@@ -31,8 +31,11 @@ using ox::kept::kRecord;
 constexpr const char* kNotedGraphic = "odf/graphic-properties";
 // Each group's guard, by group.
 constexpr const char* kNotedGraphicGuards = "odf/graphic-guards";
+// Records: the definitions the style names, each as its group, the attribute naming it and its name.
+constexpr const char* kNotedDefinitionNames = "odf/graphic-definitions";
 
-enum Group { kText, kLine, kFill, kFrame, kGroups };
+// (the definitions' groups: a gradient or opacity turns with the shape; a dash is of the line's width)
+enum Group { kText, kLine, kFill, kFrame, kFillDefinitions, kStartMarker, kEndMarker, kDash, kGroups };
 
 struct Kept {
     const char* name;
@@ -50,6 +53,10 @@ const Kept kKept[] = {
     {"draw:fill-image-ref-point", kFill}, {"draw:fill-image-ref-point-x", kFill},
     {"draw:fill-image-ref-point-y", kFill},
     {"style:mirror", kFrame},
+};
+const Kept kDefinitions[] = {
+    {"fill-gradient-name", kFillDefinitions}, {"opacity-name", kFillDefinitions}, {"fill-hatch-name", kFillDefinitions},
+    {"stroke-dash", kDash},                   {"marker-start", kStartMarker},     {"marker-end", kEndMarker},
 };
 
 std::string colour(const fill::Argb& c) {
@@ -99,6 +106,21 @@ std::string guard(const gen::GenObject& shape, Group group) {
                    " " + std::to_string(l.begin_length) + " " + std::to_string(l.end_length);
         }
         case kFill: return fill_guard(fill::shape_fill(shape));
+        case kFillDefinitions: return fill_guard(fill::shape_fill(shape)) + numbers({f.rotation}) + guard(shape, kFrame);
+        case kStartMarker:
+        case kEndMarker: {
+            const lines::Line l = lines::shape_line(shape);
+            const bool start = group == kStartMarker;
+            return std::to_string(start ? l.begin_style : l.end_style) + " " +
+                   std::to_string(start ? l.begin_width : l.end_width) + " " +
+                   std::to_string(start ? l.begin_length : l.end_length);
+        }
+        case kDash: {
+            const lines::Line l = lines::shape_line(shape);
+            std::string out = numbers({l.width}) + " " + std::to_string(l.dash_style);
+            for (double d : l.custom_dash.value_or(std::vector<double>{})) out += numbers({d});
+            return out;
+        }
         default: return std::string(sh::flipped(f.flip_h) ? "h" : "-") + (sh::flipped(f.flip_v) ? "v" : "-");
     }
 }
@@ -112,17 +134,56 @@ std::string guards(const gen::GenObject& shape) {
 }  // namespace
 
 void note_graphic_properties(const ooxml::XmlNode& props, gen::GenObject& shape) {
-    std::string out;
+    std::string out, definitions;
     for (const ox::XmlNode::Attribute& a : props ? props.attributes() : std::vector<ox::XmlNode::Attribute>{}) {
         const char* prefix = prefix_of(a.ns_uri);
         if (!prefix) continue;
         const std::string name = std::string(prefix) + ":" + a.local;
         for (const Kept& kept : kKept)
             if (name == kept.name) ox::kept::add_record(out, ox::kept::record({std::to_string(kept.group), name, a.value}));
+        for (const Kept& kept : kDefinitions)
+            if (a.ns_uri == ns::draw && a.local == kept.name && !a.value.empty())
+                ox::kept::add_record(definitions, ox::kept::record({std::to_string(kept.group), kept.name, a.value}));
     }
-    if (out.empty()) return;
+    if (out.empty() && definitions.empty()) return;
     ox::kept::note(shape, kNotedGraphic, out);
+    ox::kept::note(shape, kNotedDefinitionNames, definitions);
     ox::kept::note(shape, kNotedGraphicGuards, guards(shape));
+}
+
+void note_page_definitions(const ooxml::XmlNode& props, gen::GenObject& page) {
+    std::string definitions;
+    for (const Kept& kept : kDefinitions)
+        if (std::optional<std::string> name = kept.group == kFillDefinitions ? props.attr(kept.name, ns::draw) : std::nullopt;
+            name && !name->empty())
+            ox::kept::add_record(definitions, ox::kept::record({kept.name, *name}));
+    if (definitions.empty()) return;
+    ox::kept::note(page, kNotedDefinitionNames, definitions);
+    ox::kept::note(page, kNotedGraphicGuards, fill_guard(fill::page_background(page)));
+}
+
+std::map<std::string, std::string> kept_page_definitions(const gen::GenObject& page) {
+    std::map<std::string, std::string> out;
+    if (ox::kept::noted(page, kNotedGraphicGuards) != fill_guard(fill::page_background(page))) return out;
+    for (const std::string& record : split(ox::kept::noted(page, kNotedDefinitionNames), kRecord))
+        if (const std::vector<std::string> fields = split(record, kField); fields.size() == 2) out.emplace(fields[0], fields[1]);
+    return out;
+}
+
+std::map<std::string, std::string> kept_definitions(const gen::GenObject& shape) {
+    std::map<std::string, std::string> out;
+    const std::string noted = ox::kept::noted(shape, kNotedDefinitionNames);
+    if (noted.empty()) return out;
+    const std::vector<std::string> read = split(ox::kept::noted(shape, kNotedGraphicGuards), kRecord);
+    for (const std::string& record : split(noted, kRecord)) {
+        const std::vector<std::string> fields = split(record, kField);
+        if (fields.size() != 3) continue;
+        const int group = std::atoi(fields[0].c_str());
+        if (group >= kFillDefinitions && group < kGroups && static_cast<std::size_t>(group) < read.size() &&
+            read[group] == guard(shape, static_cast<Group>(group)))
+            out.emplace(fields[1], fields[2]);
+    }
+    return out;
 }
 
 std::string kept_graphic_properties(const gen::GenObject& shape, const std::string& attributes) {

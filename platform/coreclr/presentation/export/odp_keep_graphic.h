@@ -2,11 +2,13 @@
 // the ODP writer writes otherwise or not at all: its text's least and most
 // sizes, growing and fitting and horizontal alignment, its arrowheads'
 // widths and centring, its fill's opacity, tile offset and reference
-// points, a picture's mirroring. The reader notes them with what the shape holds of
+// points, a picture's mirroring; the names of the gradients, hatches,
+// dashes and markers it takes. The reader notes them with what the shape holds of
 // each (its text frame, line, fill, flips); an ODP save writes each as
 // read while the shape holds what it held.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "gen/shim_support.h"
@@ -16,6 +18,12 @@ namespace velmora::standin::presentation::odf {
 
 // Notes what the style's own style:graphic-properties `props` give, once the shape is read.
 void note_graphic_properties(const ooxml::XmlNode& props, gen::GenObject& shape);
+// The definitions the style named ("fill-gradient-name", "marker-start", ... -> the name read) while the shape
+// holds what each gave it (its fill and turn, its line).
+std::map<std::string, std::string> kept_definitions(const gen::GenObject& shape);
+// The same of a page's background: its drawing-page properties' definitions, while the background is as read.
+void note_page_definitions(const ooxml::XmlNode& props, gen::GenObject& page);
+std::map<std::string, std::string> kept_page_definitions(const gen::GenObject& page);
 // The style:graphic-properties of the writer's `attributes` (each
 // ` name="value"`) with those kept set as read.
 std::string kept_graphic_properties(const gen::GenObject& shape, const std::string& attributes);

@@ -30,6 +30,7 @@ namespace tx = velmora::standin::text;
 
 // Notes: records split by kRecord, their fields by kField (control characters XML never holds).
 constexpr const char* kNotedDefinitions = "odf/definitions";    // name, markup
+constexpr const char* kNotedTaken = "odf/taken-definitions";   // element, name, markup: those the model took
 constexpr const char* kNotedPageLayouts = "odf/page-layouts";   // name, markup
 constexpr const char* kNotedPageLayout = "odf/page-layout";     // on a slide: name, its layout's type
 constexpr const char* kNotedMasterNotes = "odf/master-notes";   // on a master: its notes page as a pattern
@@ -190,7 +191,7 @@ std::set<std::pair<std::string, std::string>> styles_in(const std::string& marku
 }  // namespace
 
 void styles_kept(const XmlNode& root, const std::set<std::string>& used, gen::GenObject& presentation) {
-    std::string definitions, layouts;
+    std::string definitions, taken, layouts;
     XmlNode list = root.child(ns::office, "styles");
     // the definitions the kept styles name are kept with them, taken or not
     std::set<std::string> named;
@@ -200,11 +201,14 @@ void styles_kept(const XmlNode& root, const std::set<std::string>& used, gen::Ge
             std::optional<std::string> name = s.attr("name", ns::draw);
             // a fill image of the package's is kept only where it holds its picture
             const std::string key = std::string(element) + '\n' + name.value_or("");
-            if (!name || (used.count(key) && !named.count(key)) || !keepable(s, element))
-                continue;
-            ox::kept::add_record(definitions, record({*name, bare(s)}));
+            if (!name || !keepable(s, element)) continue;
+            // one the model took is written as read while what took it holds what it gave
+            ox::kept::add_record(used.count(key) && !named.count(key) ? taken : definitions,
+                                 used.count(key) && !named.count(key) ? record({element, *name, bare(s)})
+                                                                      : record({*name, bare(s)}));
         }
     ox::kept::note(presentation, kNotedDefinitions, definitions);
+    ox::kept::note(presentation, kNotedTaken, taken);
     // the handout's page layout is kept with the handout
     XmlNode masters = root.child(ns::office, "master-styles");
     XmlNode handout = masters ? masters.child(ns::style, "handout-master") : XmlNode();
@@ -272,7 +276,16 @@ StylesWritten::StylesWritten(const gen::GenObject& presentation) {
     for (const std::string& entry : split(ox::kept::noted(presentation, kNotedDefinitions), kRecord))
         if (std::size_t at = entry.find(kField); at != std::string::npos) {
             m_definition_names.insert(entry.substr(0, at));
-            m_definitions += entry.substr(at + 1);
+            const std::string markup = entry.substr(at + 1);
+            // (its element from its markup's "<draw:element ")
+            if (markup.rfind("<draw:", 0) == 0)
+                m_kept_definitions.insert(markup.substr(6, markup.find_first_of(" />", 6) - 6) + '\n' + entry.substr(0, at));
+            m_definitions += markup;
+        }
+    for (const std::string& entry : split(ox::kept::noted(presentation, kNotedTaken), kRecord))
+        if (std::vector<std::string> fields = split(entry, kField); fields.size() == 3) {
+            m_definition_names.insert(fields[1]);
+            m_taken.emplace(fields[0] + '\n' + fields[1], fields[2]);
         }
     for (const std::string& entry : split(ox::kept::noted(presentation, kNotedPageLayouts), kRecord))
         if (std::size_t at = entry.find(kField); at != std::string::npos) {

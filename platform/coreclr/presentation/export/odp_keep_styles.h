@@ -1,6 +1,7 @@
 // What a LibreOffice deck's styles and pages hold that the model does not
 // read, kept for an ODP save: the gradients, hatches, dashes, markers, fill
-// images and opacity gradients of office:styles no shape read took, the
+// images and opacity gradients of office:styles no shape read took (and,
+// for the shapes holding what they gave, those taken), the
 // presentation page layouts (but the handout's) with the one each page
 // named, each master page's notes page, the footer, date and header
 // declarations the pages show, and the default and named styles.
@@ -43,6 +44,15 @@ public:
     explicit StylesWritten(const gen::GenObject& presentation);
     // The names of the kept definitions (no definition the writer makes may take one).
     const std::set<std::string>& definition_names() const { return m_definition_names; }
+    // The markup of a definition of `element` ("gradient") named `name` the model took, as read (empty: none).
+    std::string taken(const std::string& element, const std::string& name) const {
+        auto found = m_taken.find(element + '\n' + name);
+        return found != m_taken.end() ? found->second : std::string();
+    }
+    // Whether a definition of `element` named `name` is among definitions().
+    bool definition_kept(const std::string& element, const std::string& name) const {
+        return m_kept_definitions.count(element + '\n' + name) > 0;
+    }
     // The kept definitions and presentation page layouts, for office:styles.
     std::string definitions() const { return m_definitions; }
     std::string page_layouts() const { return m_layouts; }
@@ -100,6 +110,8 @@ private:
     std::string m_definitions, m_layouts, m_notes_layouts;
     std::map<std::string, std::string> m_notes_layout_names;  // page layout properties -> name
     std::map<std::string, std::string> m_declarations;        // kind and name -> markup
+    std::set<std::string> m_kept_definitions;                 // element and name of each of m_definitions
+    std::map<std::string, std::string> m_taken;               // the definitions taken: element and name -> markup
     std::set<std::string> m_used;                             // the declarations named
 };
 

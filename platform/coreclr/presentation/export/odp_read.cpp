@@ -2281,6 +2281,7 @@ void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject&
         Gen list = model::collection(*slide, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
         const std::size_t before = list->item_count();
         m_masters.page(props, *slide, footer != nullptr, date != nullptr);
+        note_page_definitions(props, *slide);
         // the shapes lent for the declarations the page names, and for its number
         Gen lent[3];
         std::vector<Gen> read = model::objects(*list);

@@ -239,6 +239,9 @@ private:
     std::string marker(const char* side, int64_t style, int64_t width, int64_t length, double line_width);
     std::string named(const std::string& element, const std::string& base, const std::string& attributes,
                       const std::string& inner = {}, const std::string& display = {});
+    // the definition the style read named by `attribute` where the shape written holds what it gave, else named()'s
+    std::string taken(const char* attribute, const std::string& element, const std::string& base,
+                      const std::string& attributes, const std::string& inner = {}, const std::string& display = {});
     std::size_t picture_index(const Bytes& data);
     void auto_shape(XmlWriter& xml, gen::GenObject& shape);
     bool caption(XmlWriter& xml, gen::GenObject& shape);
@@ -340,6 +343,9 @@ private:
     // gradients, dashes, markers and fill images, for office:styles: one name per markup
     std::map<std::string, std::string> m_named;
     std::set<std::string> m_named_taken;
+    // the definitions read the shape being written takes (attribute naming each -> name), those written
+    std::map<std::string, std::string> m_taking;
+    std::set<std::string> m_taken_written;
     std::string m_common;
     // the shapes a page's connectors are glued to, by the draw:id each is written with
     std::map<const gen::GenObject*, std::string> m_glue_ids;
@@ -422,6 +428,20 @@ std::string Writer::named(const std::string& element, const std::string& base, c
     return name;
 }
 
+std::string Writer::taken(const char* attribute, const std::string& element, const std::string& base,
+                          const std::string& attributes, const std::string& inner, const std::string& display) {
+    if (auto found = m_taking.find(attribute); found != m_taking.end()) {
+        const std::string local = element.substr(element.find(':') + 1);
+        if (std::string markup = m_kept_styles.taken(local, found->second); !markup.empty()) {
+            if (m_taken_written.insert(local + '\n' + found->second).second) m_common += markup;
+            return found->second;
+        }
+        // (one kept whatever takes it)
+        if (m_kept_styles.definition_kept(local, found->second)) return found->second;
+    }
+    return named(element, base, attributes, inner, display);
+}
+
 // A gradient as ODF holds one: two colours, linear at an angle on the page
 // (counter-clockwise, 0 running down: the shape's flips and rotation turn
 // it) or about a centre from its end colour out to its start colour; the
@@ -475,18 +495,18 @@ std::string Writer::gradient(const fill::Fill& paint, const sh::Frame& f) {
     }
     attributes += " draw:border=\"" + number(border * 100) + "%\"";
     std::string out;
-    if (start.r == end.r && start.g == end.g && start.b == end.b)
+    if (start.r == end.r && start.g == end.g && start.b == end.b && !m_taking.count("fill-gradient-name"))
         out = " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(start) + "\"";
     else
         out = " draw:fill=\"gradient\" draw:fill-gradient-name=\"" +
-              named("draw:gradient", "Gradient",
+              taken("fill-gradient-name", "draw:gradient", "Gradient",
                     attributes + " draw:start-color=\"" + hex_colour(start) + "\" draw:end-color=\"" + hex_colour(end) +
                         "\" draw:start-intensity=\"100%\" draw:end-intensity=\"100%\"") +
               "\"";
     auto opacity = [](uint8_t alpha) { return number(alpha * 100.0 / 255) + "%"; };
     if (start.a != end.a)
         out += " draw:opacity-name=\"" +
-               named("draw:opacity", "Transparency",
+               taken("opacity-name", "draw:opacity", "Transparency",
                      attributes + " draw:start=\"" + opacity(start.a) + "\" draw:end=\"" + opacity(end.a) + "\"") +
                "\"";
     else if (start.a < 255)
@@ -581,7 +601,7 @@ std::string Writer::pattern_fill(const fill::Fill& paint) {
     // a hatch read under a name of its own keeps it
     const std::string base = token ? std::string(kPatternHatch) + token : paint.hatch_name.empty() ? "Hatch" : paint.hatch_name;
     const std::string name =
-        named("draw:hatch", base,
+        taken("fill-hatch-name", "draw:hatch", base,
               std::string(" draw:style=\"") + (h.count >= 3 ? "triple" : h.count == 2 ? "double" : "single") +
                   "\" draw:color=\"" + hex_colour(paint.fore) + "\" draw:distance=\"" + pt(h.distance) +
                   "\" draw:rotation=\"" + number(tenths) + "\"",
@@ -623,7 +643,7 @@ std::string Writer::marker(const char* side, int64_t style, int64_t width, int64
         y = !y;
         at = end;
     }
-    std::string name = named("draw:marker", form->name,
+    std::string name = taken(side[0] == 's' ? "marker-start" : "marker-end", "draw:marker", form->name,
                              " svg:viewBox=\"0 0 100 " + number(std::round(100 * scale)) + "\" svg:d=\"" + path + "\"");
     return std::string(" draw:marker-") + side + "=\"" + name + "\" draw:marker-" + side + "-width=\"" +
            pt(across * std::max(written(line_width), 0.75)) + "\" draw:marker-" + side + "-center=\"false\"";
@@ -653,7 +673,7 @@ std::string Writer::stroke(const lines::Line& line) {
             attributes += " draw:dots2=\"" + std::to_string(dash.dots2) + "\" draw:dots2-length=\"" +
                           percent(dash.dots2_length) + "\"";
         attributes += " draw:distance=\"" + percent(dash.distance) + "\"";
-        out += " draw:stroke=\"dash\" draw:stroke-dash=\"" + named("draw:stroke-dash", dash.name, attributes) + "\"";
+        out += " draw:stroke=\"dash\" draw:stroke-dash=\"" + taken("stroke-dash", "draw:stroke-dash", dash.name, attributes) + "\"";
     } else {
         out += " draw:stroke=\"solid\"";
     }
@@ -765,6 +785,10 @@ const char* fontwork_alignment(gen::GenObject& frame) {
 // whose text area then aligns as its text).
 std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, const std::string& extra,
                                   const fill::Fill* glyphs, const lines::Line* own_line, bool grows_wide) {
+    // the definitions read, of the fill and line the shape holds as read
+    m_taking = kept_definitions(shape);
+    if (glyphs) m_taking.erase("fill-gradient-name"), m_taking.erase("opacity-name"), m_taking.erase("fill-hatch-name");
+    if (own_line) m_taking.erase("stroke-dash"), m_taking.erase("marker-start"), m_taking.erase("marker-end");
     std::string props = fill_properties(glyphs ? *glyphs : fill::shape_fill(shape), sh::frame_of(shape));
     const lines::Line line = own_line ? *own_line : lines::shape_line(shape);
     if (line.paint.kind == fill::FillKind::none || line.paint.kind == fill::FillKind::not_defined || !line.defined) {
@@ -772,6 +796,7 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, co
     } else {
         props += stroke(line);
     }
+    m_taking.clear();
     if (Gen frame = tx::frame_of(shape)) {
         Gen effective = tx::effective_of(*frame, prop::TextFrameFormat, tx::kTextFrameFormat, tx::effective_frame);
         const std::array<double, 4> insets = kept_text_insets(shape);  // left, top, right, bottom
@@ -2111,8 +2136,11 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     Gen own = model::get(slide, field::Background);
     Gen own_format = own ? model::get(*own, field::FillFormat) : nullptr;
     fill::Fill background = own_format ? fill::effective_fill(*own_format) : fill::Fill{};
-    if (background.kind != fill::FillKind::not_defined && background.kind != fill::FillKind::group)
+    if (background.kind != fill::FillKind::not_defined && background.kind != fill::FillKind::group) {
+        m_taking = kept_page_definitions(slide);
         props += fill_properties(fill::page_background(slide), page_frame());
+        m_taking.clear();
+    }
     // the master's background as read: shown, or not (while the page's own is still the paper's white it then took)
     const std::string background_shown = ox::kept::noted(slide, kNotedBackgroundVisible);
     if (background_shown == "true" ||
