@@ -460,12 +460,9 @@ MASTER_FIELDS = ("the master page's date, footer and number frames are written w
 EVERY_RESAVE = "the ODP writer writes from the model: " + "; ".join((TEXT_FORM, GEOMETRY, MASTER_FIELDS))
 # A master page is written for each layout its pages are on, its title frame where the layout places it.
 MASTER_TITLE = "a master page's title frame is written where its pages' layout places it"
-# The gradients, dashes and markers shapes take are written from the model, in the writer's form.
-DEFINITIONS = "the gradients, dashes and markers shapes take are written in the writer's own form"
 KEPT_WHY = {name: EVERY_RESAVE for name in DECKS}
 KEPT_WHY.update({name: EVERY_RESAVE + "; " + MASTER_TITLE
                  for name in ("lo-effects", "odp-extruded", "odp-layers", "odp-media", "odp-tiles")})
-KEPT_WHY.update({name: EVERY_RESAVE + "; " + DEFINITIONS for name in ("lo-fills", "lo-lines")})
 # Decks whose ODP re-save, read back and saved again, is not written alike: deck -> why.
 SAVED_AGAIN_WHY = {}
 # What draws a page apart: (deck, page) -> why.

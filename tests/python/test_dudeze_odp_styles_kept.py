@@ -215,8 +215,8 @@ TAKEN = ('<draw:gradient draw:name="Axial" draw:style="axial" draw:start-color="
 
 def taken_document():
     """Two shapes of the axial gradient, one of the opacity gradient, a hatched one; a line of the dash and
-    markers."""
-    automatic = F.page_style(
+    markers; the page hatched on no colour of its own (a fill colour beside it, as LibreOffice writes one)."""
+    automatic = F.page_style(properties='draw:fill="hatch" draw:fill-color="#e8f2a1" draw:fill-hatch-name="Slant"', extra=
         F.graphic_style("gr1", 'draw:fill="gradient" draw:fill-gradient-name="Axial" svg:stroke-color="#000000"')
         + F.graphic_style("gr2", 'draw:fill="solid" draw:fill-color="#2a6099" draw:opacity-name="Fade"')
         + F.graphic_style("gr3", 'draw:fill="hatch" draw:fill-hatch-name="Grid" draw:fill-hatch-solid="true" '
@@ -274,6 +274,13 @@ class TakenDefinitionsTest(velmora_support.LiveHandlesTestCase):
         for e in read:
             key = (e.tag.split("}")[1], e.get(DRAW + "name"))
             self.assertEqual(definitions.get(key), [dict(e.attrib)], key)
+
+    def test_pages_hatch_on_no_colour_written_as_read(self):
+        page = part(self.written, "content.xml").find(".//draw:page", NS)
+        props = {s.get(STYLE + "name"): s for s in part(self.written, "content.xml").iter(STYLE + "style")}[
+            page.get(DRAW + "style-name")].find("style:drawing-page-properties", NS)
+        self.assertEqual([props.get(DRAW + key) for key in ("fill", "fill-hatch-name", "fill-hatch-solid", "fill-color")],
+                         ["hatch", "Slant", "false", "#e8f2a1"])
 
     def test_changed_through_the_api_written_from_the_model(self):
         names, definitions = self.written_names(self.changed)

@@ -31,6 +31,8 @@ using ox::kept::kRecord;
 constexpr const char* kNotedGraphic = "odf/graphic-properties";
 // Each group's guard, by group.
 constexpr const char* kNotedGraphicGuards = "odf/graphic-guards";
+// On a page: the fill-hatch-solid and fill-color of its hatch read on no colour of its own.
+constexpr const char* kNotedBareHatch = "odf/bare-hatch";
 // Records: the definitions the style names, each as its group, the attribute naming it and its name.
 constexpr const char* kNotedDefinitionNames = "odf/graphic-definitions";
 
@@ -160,6 +162,12 @@ void note_page_definitions(const ooxml::XmlNode& props, gen::GenObject& page) {
     if (definitions.empty()) return;
     ox::kept::note(page, kNotedDefinitionNames, definitions);
     ox::kept::note(page, kNotedGraphicGuards, fill_guard(fill::page_background(page)));
+    // a hatch on no colour of its own (read on the paper's white): the fill colour beside it
+    if (props.attr("fill", ns::draw).value_or("") == "hatch" && !props.bool_attr("fill-hatch-solid", ns::draw).value_or(false))
+        ox::kept::note(page, kNotedBareHatch, " draw:fill-hatch-solid=\"false\"" + [&] {
+            std::optional<std::string> colour = props.attr("fill-color", ns::draw);
+            return colour ? " draw:fill-color=\"" + exporting::escaped(*colour) + "\"" : std::string();
+        }());
 }
 
 std::map<std::string, std::string> kept_page_definitions(const gen::GenObject& page) {
@@ -168,6 +176,14 @@ std::map<std::string, std::string> kept_page_definitions(const gen::GenObject& p
     for (const std::string& record : split(ox::kept::noted(page, kNotedDefinitionNames), kRecord))
         if (const std::vector<std::string> fields = split(record, kField); fields.size() == 2) out.emplace(fields[0], fields[1]);
     return out;
+}
+
+std::string kept_page_fill(const gen::GenObject& page, std::string props) {
+    const std::string paper = " draw:fill-hatch-solid=\"true\" draw:fill-color=\"#ffffff\"";
+    const std::string bare = ox::kept::noted(page, kNotedBareHatch);
+    if (bare.empty() || ox::kept::noted(page, kNotedGraphicGuards) != fill_guard(fill::page_background(page))) return props;
+    if (const std::size_t at = props.find(paper); at != std::string::npos) props.replace(at, paper.size(), bare);
+    return props;
 }
 
 std::map<std::string, std::string> kept_definitions(const gen::GenObject& shape) {

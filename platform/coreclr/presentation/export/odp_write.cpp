@@ -2138,7 +2138,7 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     fill::Fill background = own_format ? fill::effective_fill(*own_format) : fill::Fill{};
     if (background.kind != fill::FillKind::not_defined && background.kind != fill::FillKind::group) {
         m_taking = kept_page_definitions(slide);
-        props += fill_properties(fill::page_background(slide), page_frame());
+        props += kept_page_fill(slide, fill_properties(fill::page_background(slide), page_frame()));
         m_taking.clear();
     }
     // the master's background as read: shown, or not (while the page's own is still the paper's white it then took)
