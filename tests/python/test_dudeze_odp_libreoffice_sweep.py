@@ -496,7 +496,6 @@ WHYS = {
 }
 # Pages LibreOffice draws apart in a re-save: (deck, "odp" or "pptx", page) -> why.
 RESAVE_APART = {(name, form, page): WHYS[name, page] for name, form, page in (
-    ('lo-fills', 'odp', 1),
     ('lo-fills', 'pptx', 1),
     ('lo-fills', 'pptx', 2),
     ('lo-fills', 'pptx', 3),
