@@ -432,5 +432,64 @@ class TextWrittenAsReadTest(velmora_support.LiveHandlesTestCase):
         self.assertNotIn("use-window-font-color", shown)
 
 
+# A table as LibreOffice writes one: its rows' default cell styles (its common "standard", automatic ones), the
+# covered cells of a spanned cell naming "standard", cells of their own automatic styles.
+NAMED_CELLS = ((
+    '<draw:frame draw:layer="layout" %s><table:table><table:table-column table:style-name="co1" '
+    'table:number-columns-repeated="3"/>'
+    '<table:table-row table:default-cell-style-name="standard"><table:table-cell table:style-name="ce1" '
+    'table:number-columns-spanned="3"><text:p>Title</text:p></table:table-cell><table:covered-table-cell/>'
+    '<table:covered-table-cell/></table:table-row>'
+    '<table:table-row table:default-cell-style-name="ce3"><table:table-cell table:style-name="ce2" '
+    'table:number-columns-spanned="2"><text:p>Wide</text:p></table:table-cell><table:covered-table-cell '
+    'table:style-name="standard"/><table:table-cell><text:p>1</text:p></table:table-cell></table:table-row>'
+    '<table:table-row table:default-cell-style-name="ce3">' + '<table:table-cell><text:p>2</text:p></table:table-cell>' * 3
+    + '</table:table-row></table:table></draw:frame>') % fodp.box(2, 3, 12, 3))
+NAMED_CELL_STYLES = ('<style:style style:name="co1" style:family="table-column"><style:table-column-properties '
+                     'style:column-width="4cm"/></style:style>') + "".join(
+    '<style:style style:name="%s" style:family="table-cell"><loext:graphic-properties draw:fill="solid" '
+    'draw:fill-color="%s"/><style:paragraph-properties fo:border="0.03cm solid #000000"/></style:style>'
+    % (name, colour) for name, colour in (("ce1", "#2a6099"), ("ce2", "#b4c7dc"), ("ce3", "#dee6ef")))
+
+
+class CellStyleNamesTest(velmora_support.LiveHandlesTestCase):
+    """A table's rows' default cell styles and its cells' styles (a covered cell's too) written by an ODP save
+    under the names read while the cells are as read; a cell changed through the API takes a style of the
+    writer's of what it holds."""
+
+    @staticmethod
+    def names(data):
+        root = ET.fromstring(zipfile.ZipFile(io.BytesIO(data)).read("content.xml"))
+        q = TextWrittenAsReadTest.q
+        fills = {s.get(q("style:name")): s.find(q("loext:graphic-properties")).get(q("draw:fill-color"))
+                 for s in root.iter(q("style:style")) if s.get(q("style:family")) == "table-cell"}
+        rows = [[row.get(q("table:default-cell-style-name"))] + [cell.get(q("table:style-name")) for cell in row]
+                for row in root.iter(q("table:table-row"))]
+        return rows, fills
+
+    def test_names_written_as_read_while_the_cells_are(self):
+        styles = ('<office:styles><style:style style:name="standard" style:family="table-cell">'
+                  '<loext:graphic-properties draw:fill="none"/></style:style>')
+        document = fodp.document([fodp.page(1, NAMED_CELLS)], fodp.page_style() + NAMED_CELL_STYLES)
+        document = document.replace("<office:styles>", styles, 1)
+        with dudeze.Presentation(io.BytesIO(document.encode())) as deck:
+            written = fodp.saved_as_odp(document.encode())
+            table = deck.dudeze[0].shapes[0]
+            table.rows[2][1].cell_format.fill_format.solid_fill_color.color = mirotal.Color.from_argb(255, 20, 150, 40)
+            out = io.BytesIO()
+            deck.save(out, export.SaveFormat.ODP)
+            del table, deck
+        as_read = [["standard", "ce1", None, None], ["ce3", "ce2", "standard", None], ["ce3", None, None, None]]
+        rows, fills = self.names(written)
+        self.assertEqual(rows, as_read)
+        self.assertEqual({name: fills.get(name) for name in ("ce1", "ce2", "ce3")},
+                         {"ce1": "#2a6099", "ce2": "#b4c7dc", "ce3": "#dee6ef"})
+        rows, fills = self.names(out.getvalue())
+        changed = rows[2][2]
+        self.assertNotIn(changed, (None, "ce1", "ce2", "ce3", "standard"))
+        self.assertEqual(fills[changed], "#149628")
+        self.assertEqual(rows, as_read[:2] + [["ce3", None, changed, None]])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -279,6 +279,7 @@ private:
     void three_d(const XmlNode& node, const XmlNode& geometry, gen::GenObject& shape);
     void keep_template(const XmlNode& node, const std::vector<XmlNode>& rows, const std::vector<std::string>& column_styles,
                        gen::GenObject& shape);
+    void keep_cell_names(const std::vector<XmlNode>& rows, gen::GenObject& shape);
     bool chart(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list);
     bool media_frame(const XmlNode& frame_node, const XmlNode& plugin, gen::GenObject& list);
     bool embedded(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list);
@@ -1681,7 +1682,10 @@ void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObjec
 void Reader::keep_template(const XmlNode& node, const std::vector<XmlNode>& rows,
                            const std::vector<std::string>& column_styles, gen::GenObject& shape) {
     auto found = m_templates.find(node.attr("template-name", ns::table).value_or(""));
-    if (found == m_templates.end()) return;
+    if (found == m_templates.end()) {
+        keep_cell_names(rows, shape);
+        return;
+    }
     std::vector<std::pair<std::string, std::string>> attributes;
     for (const XmlNode::Attribute& a : node.attributes())
         if (a.ns_uri == ns::table && (a.local == "template-name" || a.local.rfind("use-", 0) == 0))
@@ -1723,6 +1727,29 @@ void Reader::keep_template(const XmlNode& node, const std::vector<XmlNode>& rows
     std::string styles;
     for (const std::string& name : named) styles += m_styles[name].markup();
     note_table_template(shape, attributes, found->second.markup() + styles);
+}
+
+// A table of no template: each row's default cell style's name and each cell's style's (its own, else its row's
+// default; a covered cell's own) as read, with what the writer gives the cell as read.
+void Reader::keep_cell_names(const std::vector<XmlNode>& rows, gen::GenObject& shape) {
+    std::vector<Gen> row_objects = tb::rows(shape), column_objects = tb::columns(shape);
+    auto named = [&](const std::string& name) { return CellName{name, !name.empty() && !m_chains.automatic(name)}; };
+    for (std::size_t r = 0; r < rows.size() && r < row_objects.size(); ++r) {
+        const std::string row_style = rows[r].attr("default-cell-style-name", ns::table).value_or("");
+        note_row_default(*row_objects[r], named(row_style));
+        std::size_t c = 0;
+        for (const XmlNode& cell : rows[r].children(ns::table)) {
+            if (c >= column_objects.size()) break;
+            const std::size_t column = c++;
+            const bool covered = cell.is(ns::table, "covered-table-cell");
+            Gen target = tb::cell_at(shape, r, column);
+            if (!target || (!covered && !cell.is(ns::table, "table-cell"))) continue;
+            const std::string own = cell.attr("style-name", ns::table).value_or(covered ? "" : row_style);
+            if (!own.empty())
+                note_cell_name(*target, named(own),
+                               cell_style_properties(shape, r, column, row_objects.size(), column_objects.size()));
+        }
+    }
 }
 
 // A cell's text's vertical anchor: its style's text area's (draw:textarea-vertical-align), else its

@@ -32,6 +32,8 @@ constexpr const char* kNotedDefaultCellStyle = "odf/default-cell-style";
 constexpr const char* kNotedCellStyle = "odf/cell-style";
 constexpr const char* kNotedOptimalSize = "odf/optimal-size";
 constexpr const char* kNotedCoveredStyle = "odf/covered-style";
+constexpr const char* kNotedCellName = "odf/cell-name";      // name, "c" (common) or "a", the writer's as read
+constexpr const char* kNotedRowDefault = "odf/row-default";  // name (empty: none), "c" or "a"
 constexpr const char* kDr3d = "urn:oasis:names:tc:opendocument:xmlns:dr3d:1.0";
 
 double kept_shear(const gen::GenObject& shape) {
@@ -184,6 +186,26 @@ std::string noted_skew(const gen::GenObject& shape) {
 
 void note_covered_style(gen::GenObject& cell) { ox::kept::note(cell, kNotedCoveredStyle, "1"); }
 bool covered_style_noted(const gen::GenObject& cell) { return !ox::kept::noted(cell, kNotedCoveredStyle).empty(); }
+
+void note_cell_name(gen::GenObject& cell, const CellName& name, const std::string& written) {
+    ox::kept::note(cell, kNotedCellName, ox::kept::record({name.name, name.common ? "c" : "a", written}));
+}
+
+std::optional<CellName> kept_cell_name(const gen::GenObject& cell, const std::string& written) {
+    const std::vector<std::string> fields = split(ox::kept::noted(cell, kNotedCellName), ox::kept::kField);
+    if (fields.size() != 3 || fields[0].empty() || fields[2] != written) return std::nullopt;
+    return CellName{fields[0], fields[1] == "c"};
+}
+
+void note_row_default(gen::GenObject& row, const CellName& name) {
+    ox::kept::note(row, kNotedRowDefault, ox::kept::record({name.name, name.common ? "c" : "a"}));
+}
+
+std::optional<CellName> noted_row_default(const gen::GenObject& row) {
+    const std::vector<std::string> fields = split(ox::kept::noted(row, kNotedRowDefault), ox::kept::kField);
+    if (fields.size() != 2) return std::nullopt;
+    return CellName{fields[0], fields[1] == "c"};
+}
 
 std::string row_default_cell_style(const std::vector<std::string>& named) {
     std::vector<std::pair<std::string, int>> counts;  // in the order first named

@@ -64,6 +64,18 @@ std::string kept_cell_style(const gen::GenObject& cell, const std::string& writt
 void note_covered_style(gen::GenObject& cell);
 bool covered_style_noted(const gen::GenObject& cell);
 
+// A table of no template: each cell's style name as read (its own, else its row's default; a covered cell's
+// own), whether a common style (else an automatic one), with what the writer gave the cell as read; each row's
+// default cell style as read (empty: none). An ODP save names them again while the cell is as it was read.
+struct CellName {
+    std::string name;
+    bool common = false;
+};
+void note_cell_name(gen::GenObject& cell, const CellName& name, const std::string& written);
+std::optional<CellName> kept_cell_name(const gen::GenObject& cell, const std::string& written);
+void note_row_default(gen::GenObject& row, const CellName& name);
+std::optional<CellName> noted_row_default(const gen::GenObject& row);
+
 // The default cell style a table row is written with of its cells' style names `named` (empty: a cell of none,
 // which then forbids one; a covered cell's after a line break, not counted): the one most cells name, where
 // two or more do (empty: none).

@@ -145,14 +145,17 @@ public:
     explicit Styles(std::string prefix = {}) : m_prefix(std::move(prefix)) {}
     // names no style made may take (the kept named styles')
     void avoid(const std::set<std::string>* taken) { m_taken = taken; }
-    // (`parent`: the style it stands on, empty: none)
+    // (`parent`: the style it stands on, empty: none; `wanted`: the name it takes where no other style took it)
     std::string name(const std::string& family, const char* prefix, const std::string& body,
-                     const std::string& parent = {}) {
+                     const std::string& parent = {}, const std::string& wanted = {}) {
         std::string key = family + (parent.empty() ? "" : '\t' + parent) + '\n' + body;
         auto found = m_names.find(key);
         if (found != m_names.end()) return found->second;
-        std::string made = m_prefix + prefix + std::to_string(++m_counts[prefix]);
-        while (m_taken && m_taken->count(made)) made = m_prefix + prefix + std::to_string(++m_counts[prefix]);
+        auto free = [&](const std::string& name) { return !(m_taken && m_taken->count(name)) && !m_made.count(name); };
+        std::string made = wanted;
+        if (made.empty() || !free(made))
+            for (made.clear(); made.empty() || !free(made);) made = m_prefix + prefix + std::to_string(++m_counts[prefix]);
+        m_made.insert(made);
         m_names.emplace(key, made);
         m_order.push_back({made, family, body, parent});
         return made;
@@ -192,6 +195,7 @@ private:
     std::string m_prefix;
     const std::set<std::string>* m_taken = nullptr;
     std::map<std::string, std::string> m_names, m_lists, m_data_names;
+    std::set<std::string> m_made;  // the names given
     std::string m_data_styles;
     std::map<std::string, int> m_counts;
     std::vector<Entry> m_order, m_list_order;
@@ -256,6 +260,7 @@ private:
     std::string glue_points(const gen::GenObject& shape, const sh::Frame& f, double across, double down) const;
     void picture(XmlWriter& xml, gen::GenObject& shape);
     void table(XmlWriter& xml, gen::GenObject& shape);
+    std::string cell_style_name(const gen::GenObject& cell, const std::string& own);
     void group(XmlWriter& xml, gen::GenObject& shape);
     bool measure(XmlWriter& xml, gen::GenObject& shape);
     void as_picture(XmlWriter& xml, gen::GenObject& shape, const std::string& why);
@@ -1555,6 +1560,14 @@ std::string cell_style_properties(gen::GenObject& shape, std::size_t r, std::siz
 
 namespace {
 
+// A table cell's style of the writer's properties `own`: under the name it was read with while it is as read (a
+// common style's as it stands), else one of the writer's.
+std::string Writer::cell_style_name(const gen::GenObject& cell, const std::string& own) {
+    const std::optional<CellName> read = kept_cell_name(cell, own);
+    if (read && read->common) return read->name;
+    return m_styles->name("table-cell", "ce", own, {}, read ? read->name : std::string());
+}
+
 void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
     sh::Frame f = sh::frame_of(shape);
     plain_frame(xml, shape, f);
@@ -1594,16 +1607,21 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
                 // a covered cell's style only where one was read
                 const std::string own = cell && covered_style_noted(*cell)
                                             ? cell_style_properties(shape, r, c, rows.size(), columns.size()) : "";
-                if (!own.empty()) named[c] = "\n" + m_styles->name("table-cell", "ce", own);
+                if (!own.empty()) named[c] = "\n" + cell_style_name(*cell, own);
                 continue;
             }
             const std::string own = cell_style_properties(shape, r, c, rows.size(), columns.size());
             const std::string kept = kept_cell_style(*cell, own);
-            named[c] = kept.empty() ? m_styles->name("table-cell", "ce", own) : kept == kKeptNoStyle ? "" : kept;
+            named[c] = kept.empty() ? cell_style_name(*cell, own) : kept == kKeptNoStyle ? "" : kept;
         }
         std::string shared;
+        const std::optional<CellName> read_default = noted_row_default(*rows[r]);
         if (std::string kept = noted_default_cell_style(*rows[r]); !kept.empty())
             xml.attr("table:default-cell-style-name", kept);
+        // the one read (a common style, or an automatic one a cell is written with), else its cells' most named
+        else if (read_default && !read_default->name.empty() &&
+                 (read_default->common || std::count(named.begin(), named.end(), read_default->name) > 0))
+            shared = read_default->name;
         else if (free_of_defaults)
             shared = row_default_cell_style(named);
         if (!shared.empty()) xml.attr("table:default-cell-style-name", shared);
