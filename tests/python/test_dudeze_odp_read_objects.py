@@ -643,7 +643,9 @@ class HatchesTest(office_support.DrawnFlatDocumentTestCase):
         graphic = {s.get("{%s}name" % fodp.NS["style"]): s.find("{%s}graphic-properties" % fodp.NS["style"])
                    for s in content_of(path).iter("{%s}style" % fodp.NS["style"])}
         fills = [props for props in graphic.values() if props is not None and props.get(DRAW + "fill") == "hatch"]
-        kept = [(h.get(DRAW + "style"), round(float(h.get(DRAW + "distance").rstrip("pt")) / CM, 3), h.get(DRAW + "rotation"),
+        def centimetres(length):
+            return float(length[:-2]) if length.endswith("cm") else float(length.rstrip("pt")) / CM
+        kept = [(h.get(DRAW + "style"), round(centimetres(h.get(DRAW + "distance")), 3), h.get(DRAW + "rotation"),
                  h.get(DRAW + "color"), props.get(DRAW + "fill-hatch-solid"), props.get(DRAW + "fill-color"))
                 for props in fills for h in [hatches[props.get(DRAW + "fill-hatch-name")]]]
         self.assertEqual(kept, [("single", 0.3, "300", "#c9211e", "true", "#ffffd7"),

@@ -346,7 +346,7 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
         self.assertNotIn("a transparency gradient read as its mean opacity", self.warnings)
 
     def test_ellipsoid_gradients_saved_as_ellipsoid_and_as_libreoffice_writes_them(self):
-        # an ODP keeps their style, centre and turn; a PPTX a circle path about their centre, as LibreOffice's has
+        # an ODP keeps their style, centre and turn (as read, or in the writer's degrees); a PPTX a circle path about their centre, as LibreOffice's has
         page = ORDER.index("gradients") + 1
         saved = io.BytesIO()
         self.deck.save(saved, export.SaveFormat.ODP)
@@ -354,7 +354,7 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
             written = package.read("styles.xml").decode() + package.read("content.xml").decode()
         ellipsoid = sorted((cx, cy, angle) for cx, cy, angle in re.findall(
             r'<draw:(?:gradient|opacity) [^>]*draw:style="ellipsoid" draw:cx="([\d.]+)%" draw:cy="([\d.]+)%"'
-            r'[^>]*draw:angle="([\d.]+)deg"', written))
+            r'[^>]*draw:angle="([\d.]+)(?:deg)?"', written))
         self.assertEqual(ellipsoid, [("40", "50", "0"), ("50", "50", "30"), ("50", "85", "0")])
         saved = io.BytesIO()
         self.deck.save(saved, export.SaveFormat.PPTX)
