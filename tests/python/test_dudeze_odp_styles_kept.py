@@ -282,6 +282,26 @@ class TakenDefinitionsTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual([props.get(DRAW + key) for key in ("fill", "fill-hatch-name", "fill-hatch-solid", "fill-color")],
                          ["hatch", "Slant", "false", "#e8f2a1"])
 
+    def test_masters_hatch_written_as_read_until_changed(self):
+        background = 'draw:stroke="none" draw:fill="none"/></style:style><style:style style:name="Default-backgroundobjects"'
+        document = taken_document().replace(background, background.replace(
+            'draw:fill="none"', 'draw:fill="hatch" draw:fill-hatch-name="Slant"'), 1)
+        written = []
+        with dudeze.Presentation(io.BytesIO(document.encode())) as deck:
+            for colour in (None, (255, 200, 0, 0)):
+                if colour:
+                    deck.masters[0].background.fill_format.pattern_format.fore_color.color = mirotal.Color.from_argb(*colour)
+                styles = part(saved(deck), "styles.xml")
+                props = named(styles, STYLE + "style")[next(styles.iter(STYLE + "master-page")).get(DRAW + "style-name")]
+                props = props.find("style:drawing-page-properties", NS)
+                hatch = named(styles, DRAW + "hatch")[props.get(DRAW + "fill-hatch-name")]
+                written.append((props.get(DRAW + "fill-hatch-name"), props.get(DRAW + "fill-hatch-solid"),
+                                props.get(DRAW + "fill-color"), hatch.get(DRAW + "color")))
+            del deck
+        self.assertEqual(written[0], ("Slant", "false", None, "#000000"))
+        self.assertNotEqual(written[1][0], "Slant")
+        self.assertEqual(written[1][3], "#c80000")
+
     def test_changed_through_the_api_written_from_the_model(self):
         names, definitions = self.written_names(self.changed)
         self.assertTrue(all(len(each) == 1 for each in definitions.values()), definitions)

@@ -170,18 +170,18 @@ void note_page_definitions(const ooxml::XmlNode& props, gen::GenObject& page) {
         }());
 }
 
-std::map<std::string, std::string> kept_page_definitions(const gen::GenObject& page) {
+std::map<std::string, std::string> kept_page_definitions(const gen::GenObject& noted, const gen::GenObject& page) {
     std::map<std::string, std::string> out;
-    if (ox::kept::noted(page, kNotedGraphicGuards) != fill_guard(fill::page_background(page))) return out;
-    for (const std::string& record : split(ox::kept::noted(page, kNotedDefinitionNames), kRecord))
+    if (ox::kept::noted(noted, kNotedGraphicGuards) != fill_guard(fill::page_background(page))) return out;
+    for (const std::string& record : split(ox::kept::noted(noted, kNotedDefinitionNames), kRecord))
         if (const std::vector<std::string> fields = split(record, kField); fields.size() == 2) out.emplace(fields[0], fields[1]);
     return out;
 }
 
-std::string kept_page_fill(const gen::GenObject& page, std::string props) {
+std::string kept_page_fill(const gen::GenObject& noted, const gen::GenObject& page, std::string props) {
     const std::string paper = " draw:fill-hatch-solid=\"true\" draw:fill-color=\"#ffffff\"";
-    const std::string bare = ox::kept::noted(page, kNotedBareHatch);
-    if (bare.empty() || ox::kept::noted(page, kNotedGraphicGuards) != fill_guard(fill::page_background(page))) return props;
+    const std::string bare = ox::kept::noted(noted, kNotedBareHatch);
+    if (bare.empty() || ox::kept::noted(noted, kNotedGraphicGuards) != fill_guard(fill::page_background(page))) return props;
     if (const std::size_t at = props.find(paper); at != std::string::npos) props.replace(at, paper.size(), bare);
     return props;
 }

@@ -21,12 +21,12 @@ void note_graphic_properties(const ooxml::XmlNode& props, gen::GenObject& shape)
 // The definitions the style named ("fill-gradient-name", "marker-start", ... -> the name read) while the shape
 // holds what each gave it (its fill and turn, its line).
 std::map<std::string, std::string> kept_definitions(const gen::GenObject& shape);
-// The same of a page's background: its drawing-page properties' definitions, while the background is as read;
-// a hatch read on no colour of its own (which shows the paper's white) written so again in `props` (the
-// writer's properties of the background).
+// The same of a page's or master's background: its properties' definitions, noted on it (`noted`), while the
+// background of `page` (it, or a layout of the master) is as read; a hatch read on no colour of its own (which
+// shows the paper's white) written so again in `props` (the writer's properties of the background).
 void note_page_definitions(const ooxml::XmlNode& props, gen::GenObject& page);
-std::map<std::string, std::string> kept_page_definitions(const gen::GenObject& page);
-std::string kept_page_fill(const gen::GenObject& page, std::string props);
+std::map<std::string, std::string> kept_page_definitions(const gen::GenObject& noted, const gen::GenObject& page);
+std::string kept_page_fill(const gen::GenObject& noted, const gen::GenObject& page, std::string props);
 // The style:graphic-properties of the writer's `attributes` (each
 // ` name="value"`) with those kept set as read.
 std::string kept_graphic_properties(const gen::GenObject& shape, const std::string& attributes);

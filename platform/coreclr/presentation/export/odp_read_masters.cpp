@@ -16,6 +16,7 @@
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/odp_keep_graphic.h"
 #include "presentation/export/odp_list_levels.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/markup_text.h"
@@ -282,7 +283,7 @@ void Masters::read(const XmlNode& master_styles, gen::GenObject& document) {
         XmlNode props = m_styles.properties(name + "-background", "graphic-properties");
         if (!props || !props.attr("fill", ns::draw))
             props = m_styles.properties(node.attr("style-name", ns::draw).value_or(""), "drawing-page-properties");
-        if (props) background(props, master);
+        if (props) background(props, master), note_page_definitions(props, master);
         Gen shapes = model::collection(master, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
         shapes->set_items({});
         m_lent.shapes(node, *shapes);

@@ -2155,8 +2155,8 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     Gen own_format = own ? model::get(*own, field::FillFormat) : nullptr;
     fill::Fill background = own_format ? fill::effective_fill(*own_format) : fill::Fill{};
     if (background.kind != fill::FillKind::not_defined && background.kind != fill::FillKind::group) {
-        m_taking = kept_page_definitions(slide);
-        props += kept_page_fill(slide, fill_properties(fill::page_background(slide), page_frame()));
+        m_taking = kept_page_definitions(slide, slide);
+        props += kept_page_fill(slide, slide, fill_properties(fill::page_background(slide), page_frame()));
         m_taking.clear();
     }
     // the master's background as read: shown, or not (while the page's own is still the paper's white it then took)
@@ -2504,11 +2504,14 @@ void Writer::master_page(XmlWriter& xml, const MasterPage& page) {
     m_styles = &m_master_styles;
     fill::Fill background = page.layout ? fill::page_background(*page.layout) : fill::Fill{};
     const bool filled = background.kind != fill::FillKind::not_defined && background.kind != fill::FillKind::group;
+    // (the definitions the master's background took, while its layout's is the one read)
+    if (filled && master) m_taking = kept_page_definitions(*master, *page.layout);
+    const std::string props = filled ? fill_properties(background, page_frame()) : " draw:fill=\"none\"";
+    m_taking.clear();
     std::string style = m_styles->name(
         "drawing-page", "dp",
         "<style:drawing-page-properties" + keep::StylesWritten::background_size(master.get()) +
-            (filled ? fill_properties(background, page_frame()) : " draw:fill=\"none\"") +
-            "/>");
+            (filled && master ? kept_page_fill(*master, *page.layout, props) : props) + "/>");
     xml.open("style:master-page").attr("style:name", page.name).attr("style:display-name", page.shown);
     xml.attr("style:page-layout-name", "PM1").attr("draw:style-name", style);
     std::vector<const gen::GenObject*> layers;
