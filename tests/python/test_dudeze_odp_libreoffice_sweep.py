@@ -451,8 +451,7 @@ def saved(deck, save_format):
 
 # Decks whose ODP re-save loses what the original held: deck -> why. The writer writes from the model, so
 # what the model does not hold is gone from every re-save (each cause named apart); these lose more besides.
-TEXT_FORM = ("styles are written in the writer's own form: placeholders' presentation styles as graphic styles, "
-             "table cells' styles named anew (a row's default cell style too)")
+TEXT_FORM = "styles are written in the writer's own form: placeholders' presentation styles as graphic styles"
 GEOMETRY = ("some shapes' graphic automatic styles are written in the writer's own form, without their parents "
             "or their text's fill (loext:graphic-properties)")
 MASTER_FIELDS = ("the master page's date, footer and number frames are written with automatic graphic and paragraph "
