@@ -275,6 +275,16 @@ class TakenDefinitionsTest(velmora_support.LiveHandlesTestCase):
             key = (e.tag.split("}")[1], e.get(DRAW + "name"))
             self.assertEqual(definitions.get(key), [dict(e.attrib)], key)
 
+    def test_parents_kept_while_the_shapes_are_as_read(self):
+        def parents(data):
+            content = part(data, "content.xml")
+            styles = {s.get(STYLE + "name"): s for s in content.iter(STYLE + "style")}
+            return [styles[shape.get(DRAW + "style-name")].get(STYLE + "parent-style-name")
+                    for shape in content.find(".//draw:page", NS)]
+        self.assertEqual(parents(self.written), ["standard"] * 5)
+        # the changed fill's and line's styles the writer's own, standing on none
+        self.assertEqual(parents(self.changed), [None, "standard", "standard", "standard", None])
+
     def test_pages_hatch_on_no_colour_written_as_read(self):
         page = part(self.written, "content.xml").find(".//draw:page", NS)
         props = {s.get(STYLE + "name"): s for s in part(self.written, "content.xml").iter(STYLE + "style")}[

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string_view>
 
 #include "gen_model_keys.h"
@@ -10,6 +11,8 @@
 #include "presentation/export/odp_common.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/lines/line_model.h"
+#include "presentation/model/fields.h"
+#include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/kept_xml.h"
 #include "presentation/shapes/shape_placement.h"
@@ -33,6 +36,9 @@ constexpr const char* kNotedGraphic = "odf/graphic-properties";
 constexpr const char* kNotedGraphicGuards = "odf/graphic-guards";
 // On a page: the fill-hatch-solid and fill-color of its hatch read on no colour of its own.
 constexpr const char* kNotedBareHatch = "odf/bare-hatch";
+// A shape's automatic style's parent (a named graphic style): its name, the attributes its own graphic
+// properties set over the parent's chain (each after a space), and what the shape held.
+constexpr const char* kNotedGraphicParent = "odf/graphic-parent";
 // Records: the definitions the style names, each as its group, the attribute naming it and its name.
 constexpr const char* kNotedDefinitionNames = "odf/graphic-definitions";
 
@@ -127,6 +133,19 @@ std::string guard(const gen::GenObject& shape, Group group) {
     }
 }
 
+// What the shape holds that its graphic style gives: its size, turn and flips, fill, whole line, text frame,
+// effects and 3-D.
+std::string style_guard(const gen::GenObject& shape) {
+    const sh::Frame f = sh::frame_of(shape);
+    const lines::Line l = lines::shape_line(shape);
+    std::string out = numbers({f.width, f.height, f.rotation}) + guard(shape, kFrame) + fill_guard(fill::shape_fill(shape)) +
+                      guard(shape, kLine) + guard(shape, kText) + guard(shape, kDash) + colour(l.colour) + " " +
+                      std::to_string(l.cap_style) + " " + std::to_string(l.join_style) + (l.defined ? " d" : " -");
+    for (const std::shared_ptr<gen::GenObject>& format : {model::get(shape, field::EffectFormat), model::get(shape, field::ThreeDFormat)})
+        out += " " + (format ? std::to_string(format->value_hash_code()) : std::string("none"));
+    return out;
+}
+
 std::string guards(const gen::GenObject& shape) {
     std::string out;
     for (int group = 0; group < kGroups; ++group) ox::kept::add_record(out, guard(shape, static_cast<Group>(group)));
@@ -184,6 +203,40 @@ std::string kept_page_fill(const gen::GenObject& noted, const gen::GenObject& pa
     if (bare.empty() || ox::kept::noted(noted, kNotedGraphicGuards) != fill_guard(fill::page_background(page))) return props;
     if (const std::size_t at = props.find(paper); at != std::string::npos) props.replace(at, paper.size(), bare);
     return props;
+}
+
+void note_graphic_parent(const ooxml::XmlNode& style, const NamedStyle& named, gen::GenObject& shape) {
+    const std::string parent = style.attr("parent-style-name", ns::style).value_or("");
+    ox::XmlNode own = style.child(ns::style, "graphic-properties");
+    // (a style of its own paragraph or text properties sets them where the writer does not)
+    if (parent.empty() || style.child(ns::style, "paragraph-properties") || style.child(ns::style, "text-properties"))
+        return;
+    std::set<std::string> chain;
+    std::string at = parent;
+    for (int depth = 0; !at.empty() && depth < 16; ++depth) {
+        ox::XmlNode s = named(at);
+        if (!s || s.attr("family", ns::style).value_or("") != "graphic") return;
+        if (ox::XmlNode props = s.child(ns::style, "graphic-properties"))
+            for (const ox::XmlNode::Attribute& a : props.attributes())
+                if (const char* prefix = prefix_of(a.ns_uri)) chain.insert(std::string(prefix) + ":" + a.local);
+        at = s.attr("parent-style-name", ns::style).value_or("");
+    }
+    std::string over;
+    for (const ox::XmlNode::Attribute& a : own ? own.attributes() : std::vector<ox::XmlNode::Attribute>{}) {
+        const char* prefix = prefix_of(a.ns_uri);
+        if (!prefix) return;
+        if (const std::string name = std::string(prefix) + ":" + a.local; chain.count(name)) over += " " + name;
+    }
+    ox::kept::note(shape, kNotedGraphicParent, ox::kept::record({parent, over, style_guard(shape)}));
+}
+
+std::string kept_graphic_parent(const gen::GenObject& shape, const std::string& body) {
+    const std::vector<std::string> fields = split(ox::kept::noted(shape, kNotedGraphicParent), kField);
+    if (fields.size() != 3 || fields[2] != style_guard(shape)) return {};
+    // each attribute the style set over its parent's set again
+    for (const std::string& name : split(fields[1], ' '))
+        if (!name.empty() && body.find(" " + name + "=\"") == std::string::npos) return {};
+    return fields[0];
 }
 
 std::map<std::string, std::string> kept_definitions(const gen::GenObject& shape) {

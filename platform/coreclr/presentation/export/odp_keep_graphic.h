@@ -8,6 +8,7 @@
 // read while the shape holds what it held.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -27,6 +28,12 @@ std::map<std::string, std::string> kept_definitions(const gen::GenObject& shape)
 void note_page_definitions(const ooxml::XmlNode& props, gen::GenObject& page);
 std::map<std::string, std::string> kept_page_definitions(const gen::GenObject& noted, const gen::GenObject& page);
 std::string kept_page_fill(const gen::GenObject& noted, const gen::GenObject& page, std::string props);
+// A shape's automatic style `style` standing on a named graphic style (`named`: a named style by its name, null
+// where none): its parent, noted with what the shape holds; kept_graphic_parent gives it (empty: none) while
+// the shape holds what it held and the writer's properties `body` set each the style set over its parent.
+using NamedStyle = std::function<ooxml::XmlNode(const std::string& name)>;
+void note_graphic_parent(const ooxml::XmlNode& style, const NamedStyle& named, gen::GenObject& shape);
+std::string kept_graphic_parent(const gen::GenObject& shape, const std::string& body);
 // The style:graphic-properties of the writer's `attributes` (each
 // ` name="value"`) with those kept set as read.
 std::string kept_graphic_properties(const gen::GenObject& shape, const std::string& attributes);

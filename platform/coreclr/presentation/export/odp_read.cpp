@@ -2233,7 +2233,13 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
         if (list.item_count() > before) {
             keep::shape_layer(*model::objects(list).back(), child.attr("layer", ns::draw));
             if (std::optional<std::string> style = child.attr("style-name", ns::draw); style && m_chains.automatic(*style))
+            {
                 note_graphic_properties(m_chains.own(*style, "graphic-properties"), *model::objects(list).back());
+                note_graphic_parent(m_styles[*style], [this](const std::string& name) {
+                    auto found = m_styles.find(name);
+                    return found != m_styles.end() && !m_chains.automatic(name) ? found->second : XmlNode();
+                }, *model::objects(list).back());
+            }
             if (std::optional<std::string> style = child.attr("text-style-name", ns::draw)) {
                 ox::kept::note(*model::objects(list).back(), kNotedTextStyle,
                                text_style_note(child, properties(child, ns::draw, "text-style-name", "paragraph-properties"),

@@ -827,8 +827,11 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, co
     }
     props += shadow_properties(shape) + glow_properties(shape);
     // what a read style set of the text and its text did not take, kept as read
-    return m_styles->name("graphic", "gr", kept_graphic_properties(shape, props + extra) +
-                                               ox::kept::noted(shape, kNotedUnappliedText));
+    const std::string body = kept_graphic_properties(shape, props + extra) + ox::kept::noted(shape, kNotedUnappliedText);
+    // the named style it stood on, where it stands as read and its properties set what its own set over it
+    std::string parent = kept_graphic_parent(shape, body);
+    if (!m_kept_styles.style_names().count(parent)) parent.clear();
+    return m_styles->name("graphic", "gr", body, parent);
 }
 
 // The shape's outline in hundredths of a point, as draw:enhanced-path commands.
