@@ -214,16 +214,22 @@ TAKEN = ('<draw:gradient draw:name="Axial" draw:style="axial" draw:start-color="
 
 
 def taken_document():
-    """Two shapes of the axial gradient, one of the opacity gradient, a hatched one; a line of the dash and
-    markers; the page hatched on no colour of its own (a fill colour beside it, as LibreOffice writes one)."""
+    """Two shapes of the axial gradient, one of the opacity gradient (locked in place and size), a hatched one
+    (its text wrapped as its parent wraps it); a line of the dash and markers (with the padding LibreOffice writes
+    of a line); the page hatched on no colour of its own (a fill colour beside it, as LibreOffice writes one). The
+    gradients' style holds a writing mode of its own, as LibreOffice writes each style."""
     automatic = F.page_style(properties='draw:fill="hatch" draw:fill-color="#e8f2a1" draw:fill-hatch-name="Slant"', extra=
-        F.graphic_style("gr1", 'draw:fill="gradient" draw:fill-gradient-name="Axial" svg:stroke-color="#000000"')
-        + F.graphic_style("gr2", 'draw:fill="solid" draw:fill-color="#2a6099" draw:opacity-name="Fade"')
+        F.graphic_style("gr1", 'draw:fill="gradient" draw:fill-gradient-name="Axial" svg:stroke-color="#000000"',
+                        paragraph='style:writing-mode="lr-tb"')
+        + F.graphic_style("gr2", 'draw:fill="solid" draw:fill-color="#2a6099" draw:opacity-name="Fade" '
+                          'style:protect="position size"')
         + F.graphic_style("gr3", 'draw:fill="hatch" draw:fill-hatch-name="Grid" draw:fill-hatch-solid="true" '
-                          'draw:fill-color="#ffffd7"')
+                          'draw:fill-color="#ffffd7" fo:wrap-option="wrap"')
         + F.graphic_style("gr4", 'draw:fill="none" svg:stroke-width="0.05cm" svg:stroke-color="#000000" '
                           'draw:stroke="dash" draw:stroke-dash="DashDot" draw:marker-start="Square" '
-                          'draw:marker-start-width="0.3cm" draw:marker-end="Arrow" draw:marker-end-width="0.3cm"'))
+                          'draw:marker-start-width="0.3cm" draw:marker-end="Arrow" draw:marker-end-width="0.3cm" '
+                          'fo:padding-top="0.025cm" fo:padding-bottom="0.025cm" fo:padding-left="0.025cm" '
+                          'fo:padding-right="0.025cm"'))
     shapes = (F.custom_shape("rectangle", (1, 2, 5, 4), "gr1") + F.custom_shape("ellipse", (7, 2, 5, 4), "gr1")
               + F.custom_shape("rectangle", (13, 2, 5, 4), "gr2") + F.custom_shape("rectangle", (19, 2, 5, 4), "gr3")
               + '<draw:line draw:style-name="gr4" draw:layer="layout" svg:x1="2cm" svg:y1="9cm" svg:x2="20cm" '
@@ -284,6 +290,29 @@ class TakenDefinitionsTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(parents(self.written), ["standard"] * 5)
         # the changed fill's and line's styles the writer's own, standing on none
         self.assertEqual(parents(self.changed), [None, "standard", "standard", "standard", None])
+
+    def test_wrapping_padding_and_locks_written_as_read(self):
+        content = part(self.written, "content.xml")
+        styles = {s.get(STYLE + "name"): s for s in content.iter(STYLE + "style")}
+        written = [styles[shape.get(DRAW + "style-name")] for shape in content.find(".//draw:page", NS)]
+        self.assertEqual(written[2].find("style:graphic-properties", NS).get(STYLE + "protect"), "position size")
+        self.assertEqual(written[3].find("style:graphic-properties", NS).get(FO + "wrap-option"), "wrap")
+        self.assertEqual({side: written[4].find("style:graphic-properties", NS).get(FO + "padding-" + side)
+                          for side in ("top", "bottom", "left", "right")}, dict.fromkeys(("top", "bottom", "left", "right"), "0.025cm"))
+
+    def test_locks_read_and_written_as_set(self):
+        with dudeze.Presentation(io.BytesIO(taken_document().encode())) as deck:
+            shapes = list(deck.dudeze[0].shapes)
+            self.assertEqual([(s.shape_lock.position_locked, s.shape_lock.size_locked) for s in shapes[:4]],
+                             [(False, False), (False, False), (True, True), (False, False)])
+            shapes[2].shape_lock.position_locked = False
+            shapes[3].shape_lock.size_locked = True
+            del shapes
+            content = part(saved(deck), "content.xml")
+            del deck
+        styles = {s.get(STYLE + "name"): s for s in content.iter(STYLE + "style")}
+        self.assertEqual([styles[shape.get(DRAW + "style-name")].find("style:graphic-properties", NS).get(STYLE + "protect")
+                          for shape in content.find(".//draw:page", NS)], [None, None, "size", "size", None])
 
     def test_pages_hatch_on_no_colour_written_as_read(self):
         page = part(self.written, "content.xml").find(".//draw:page", NS)

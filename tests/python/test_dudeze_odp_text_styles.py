@@ -259,7 +259,7 @@ class TextStylesTest(office_support.DrawnFlatDocumentTestCase):
         path = self.saved_by_velmora("kept.odp", export.SaveFormat.ODP)
         with zipfile.ZipFile(path) as package:
             content = package.read("content.xml").decode()
-        styles = dict(re.findall(r'<style:style style:name="([^"]+)" style:family="graphic">(.*?)</style:style>',
+        styles = dict(re.findall(r'<style:style style:name="([^"]+)" style:family="graphic"[^>]*>(.*?)</style:style>',
                                  content))
         for word in ("Autosized", "Autoshaped", "Titleword"):
             with self.subTest(word):

@@ -43,7 +43,8 @@ constexpr const char* kNotedGraphicParent = "odf/graphic-parent";
 constexpr const char* kNotedDefinitionNames = "odf/graphic-definitions";
 
 // (the definitions' groups: a gradient or opacity turns with the shape; a dash is of the line's width)
-enum Group { kText, kLine, kFill, kFrame, kFillDefinitions, kStartMarker, kEndMarker, kDash, kGroups };
+// (kInsets: the text frame's margins, which a shape of no text, as a connector, is written without)
+enum Group { kText, kLine, kFill, kFrame, kFillDefinitions, kStartMarker, kEndMarker, kDash, kInsets, kGroups };
 
 struct Kept {
     const char* name;
@@ -54,13 +55,15 @@ const Kept kKept[] = {
     {"fo:max-height", kText},           {"fo:max-width", kText},
     {"draw:auto-grow-height", kText},   {"draw:auto-grow-width", kText},
     {"draw:fit-to-size", kText},        {"style:shrink-to-fit", kText},
-    {"draw:textarea-horizontal-align", kText},
+    {"draw:textarea-horizontal-align", kText}, {"fo:wrap-option", kText},
     {"draw:marker-start-width", kLine}, {"draw:marker-end-width", kLine},
     {"draw:marker-start-center", kLine}, {"draw:marker-end-center", kLine},
     {"draw:opacity", kFill},            {"draw:tile-repeat-offset", kFill},
     {"draw:fill-image-ref-point", kFill}, {"draw:fill-image-ref-point-x", kFill},
     {"draw:fill-image-ref-point-y", kFill},
     {"style:mirror", kFrame},
+    {"fo:padding-left", kInsets},       {"fo:padding-right", kInsets},
+    {"fo:padding-top", kInsets},        {"fo:padding-bottom", kInsets},
 };
 const Kept kDefinitions[] = {
     {"fill-gradient-name", kFillDefinitions}, {"opacity-name", kFillDefinitions}, {"fill-hatch-name", kFillDefinitions},
@@ -127,6 +130,15 @@ std::string guard(const gen::GenObject& shape, Group group) {
             const lines::Line l = lines::shape_line(shape);
             std::string out = numbers({l.width}) + " " + std::to_string(l.dash_style);
             for (double d : l.custom_dash.value_or(std::vector<double>{})) out += numbers({d});
+            return out;
+        }
+        case kInsets: {
+            const auto frame = tx::frame_of(shape);
+            if (!frame) return "none";
+            const auto effective = tx::effective_of(*frame, prop::TextFrameFormat, tx::kTextFrameFormat, tx::effective_frame);
+            std::string out;
+            for (const char* name : {prop::MarginLeft, prop::MarginTop, prop::MarginRight, prop::MarginBottom})
+                out += numbers({effective ? ox::dml::number_value(*effective, name).value_or(-1) : -1});
             return out;
         }
         default: return std::string(sh::flipped(f.flip_h) ? "h" : "-") + (sh::flipped(f.flip_v) ? "v" : "-");
@@ -208,9 +220,8 @@ std::string kept_page_fill(const gen::GenObject& noted, const gen::GenObject& pa
 void note_graphic_parent(const ooxml::XmlNode& style, const NamedStyle& named, gen::GenObject& shape) {
     const std::string parent = style.attr("parent-style-name", ns::style).value_or("");
     ox::XmlNode own = style.child(ns::style, "graphic-properties");
-    // (a style of its own paragraph or text properties sets them where the writer does not)
-    if (parent.empty() || style.child(ns::style, "paragraph-properties") || style.child(ns::style, "text-properties"))
-        return;
+    // (its own paragraph and text properties are written back as read: kNotedUnappliedText)
+    if (parent.empty()) return;
     std::set<std::string> chain;
     std::string at = parent;
     for (int depth = 0; !at.empty() && depth < 16; ++depth) {

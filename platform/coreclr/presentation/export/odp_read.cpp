@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -62,6 +63,7 @@
 #include "presentation/render/layers.h"
 #include "presentation/shapes/frames.h"
 #include "presentation/shapes/shape_geometry.h"
+#include "presentation/shapes/shape_locks.h"
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_adjustments.h"
 #include "presentation/shapes/shapes_model.h"
@@ -98,10 +100,30 @@ using ox::dml::sub;
 
 // A table's grid at most (as the package reader allows).
 constexpr std::size_t kMaxGrid = 1000, kMaxCells = 100000;
+
 constexpr const char* kDr3dNs = "urn:oasis:names:tc:opendocument:xmlns:dr3d:1.0";
 constexpr int kMaxNesting = 64;
 // The colour LibreOffice draws a link in when its text has no colour of its own.
 constexpr fill::Argb kLinkColour{255, 0, 0, 0x80};
+
+// A style's style:protect ("position", "size"; "content" the model holds no flag for) as the shape's lock's flags,
+// where its lock's class has them.
+void read_protect(const XmlNode& props, gen::GenObject& shape) {
+    const std::string protect = props ? props.attr("protect", ns::style).value_or("") : std::string();
+    bool position = false, size = false;
+    for (std::size_t at = 0; at < protect.size();) {
+        const std::size_t end = std::min(protect.find(' ', at), protect.size());
+        const std::string_view token = std::string_view(protect).substr(at, end - at);
+        position = position || token == "position";
+        size = size || token == "size";
+        at = end + 1;
+    }
+    if (!position && !size) return;
+    Gen lock = sh::lock_of(shape);
+    const sh::PlaceFlags flags = sh::place_flags(*lock);
+    if (position && flags.position) lock->set(flags.position, true);
+    if (size && flags.size) lock->set(flags.size, true);
+}
 
 std::optional<double> length_attr(const XmlNode& node, const char* name, const char* ns_uri) {
     std::optional<std::string> text = node.attr(name, ns_uri);
@@ -2232,6 +2254,9 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
             model::set(*model::objects(list).back(), field::Hidden, true);
         if (list.item_count() > before) {
             keep::shape_layer(*model::objects(list).back(), child.attr("layer", ns::draw));
+            XmlNode graphic = properties(child, ns::draw, "style-name", "graphic-properties");
+            read_protect(graphic ? graphic : properties(child, ns::presentation, "style-name", "graphic-properties"),
+                         *model::objects(list).back());
             if (std::optional<std::string> style = child.attr("style-name", ns::draw); style && m_chains.automatic(*style))
             {
                 note_graphic_properties(m_chains.own(*style, "graphic-properties"), *model::objects(list).back());

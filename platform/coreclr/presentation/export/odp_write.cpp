@@ -69,6 +69,7 @@
 #include "presentation/shapes/frames.h"
 #include "presentation/shapes/geometry_paths.h"
 #include "presentation/shapes/shape_geometry.h"
+#include "presentation/shapes/shape_locks.h"
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/model/access.h"
@@ -826,6 +827,14 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, co
         props += " draw:auto-grow-height=\"false\"";
     }
     props += shadow_properties(shape) + glow_properties(shape);
+    // a shape locked in place or at its size
+    if (Gen lock = model::get(shape, field::ShapeLock)) {
+        const sh::PlaceFlags flags = sh::place_flags(*lock);
+        auto set = [&](const char* flag) { return flag && ox::dml::bool_value(*lock, flag).value_or(false); };
+        if (const bool position = set(flags.position), size = set(flags.size); position || size)
+            props += std::string(" style:protect=\"") + (position ? "position" : "") + (position && size ? " " : "") +
+                     (size ? "size" : "") + "\"";
+    }
     // what a read style set of the text and its text did not take, kept as read
     const std::string body = kept_graphic_properties(shape, props + extra) + ox::kept::noted(shape, kNotedUnappliedText);
     // the named style it stood on, where it stands as read and its properties set what its own set over it

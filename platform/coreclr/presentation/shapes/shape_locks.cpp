@@ -58,6 +58,12 @@ bool no_locks(const gen::GenObject& lock) {
     return true;
 }
 
+PlaceFlags place_flags(const gen::GenObject& lock) {
+    const std::string& type = lock.type_name();
+    if (type == "Velmora.Dudeze.BaseShapeLock") return {};
+    return {type == "Velmora.Dudeze.ConnectorLock" ? prop::PositionMove : prop::PositionLocked, prop::SizeLocked};
+}
+
 }  // namespace velmora::standin::shapes
 
 namespace {

@@ -15,5 +15,12 @@ const char* lock_type_for(const char* shape_type);
 std::shared_ptr<gen::GenObject> lock_of(gen::GenObject& shape);
 // True when no flag of the lock is set.
 bool no_locks(const gen::GenObject& lock);
+// The flags of the lock's class that keep its shape in place and at its size (null: the class has none, as a
+// base shape's lock).
+struct PlaceFlags {
+    const char* position = nullptr;
+    const char* size = nullptr;
+};
+PlaceFlags place_flags(const gen::GenObject& lock);
 
 }  // namespace velmora::standin::shapes
