@@ -215,7 +215,7 @@ TAKEN = ('<draw:gradient draw:name="Axial" draw:style="axial" draw:start-color="
 
 def taken_document():
     """Two shapes of the axial gradient, one of the opacity gradient (locked in place and size), a hatched one
-    (its text wrapped as its parent wraps it); a line of the dash and markers (with the padding LibreOffice writes
+    (its text wrapped as its parent wraps it, its hidden outline of a dash, width and join); a line of the dash and markers (with the padding LibreOffice writes
     of a line); the page hatched on no colour of its own (a fill colour beside it, as LibreOffice writes one). The
     gradients' style holds a writing mode of its own, as LibreOffice writes each style."""
     automatic = F.page_style(properties='draw:fill="hatch" draw:fill-color="#e8f2a1" draw:fill-hatch-name="Slant"', extra=
@@ -224,7 +224,8 @@ def taken_document():
         + F.graphic_style("gr2", 'draw:fill="solid" draw:fill-color="#2a6099" draw:opacity-name="Fade" '
                           'style:protect="position size"')
         + F.graphic_style("gr3", 'draw:fill="hatch" draw:fill-hatch-name="Grid" draw:fill-hatch-solid="true" '
-                          'draw:fill-color="#ffffd7" fo:wrap-option="wrap"')
+                          'draw:fill-color="#ffffd7" fo:wrap-option="wrap" draw:stroke="none" draw:stroke-dash="Dash" '
+                          'svg:stroke-width="0cm" draw:stroke-linejoin="none"')
         + F.graphic_style("gr4", 'draw:fill="none" svg:stroke-width="0.05cm" svg:stroke-color="#000000" '
                           'draw:stroke="dash" draw:stroke-dash="DashDot" draw:marker-start="Square" '
                           'draw:marker-start-width="0.3cm" draw:marker-end="Arrow" draw:marker-end-width="0.3cm" '
@@ -273,7 +274,7 @@ class TakenDefinitionsTest(velmora_support.LiveHandlesTestCase):
     def test_written_as_read(self):
         names, definitions = self.written_names(self.written)
         self.assertEqual(names, [{"fill-gradient-name": "Axial"}, {"fill-gradient-name": "Axial"},
-                                 {"opacity-name": "Fade"}, {"fill-hatch-name": "Grid"},
+                                 {"opacity-name": "Fade"}, {"fill-hatch-name": "Grid", "stroke-dash": "Dash"},
                                  {"stroke-dash": "DashDot", "marker-start": "Square", "marker-end": "Arrow"}])
         read = ET.fromstring("<r %s>%s%s</r>" % (" ".join('xmlns:%s="%s"' % item for item in NS.items()),
                                                   F.DEFINITIONS, TAKEN))
@@ -291,12 +292,15 @@ class TakenDefinitionsTest(velmora_support.LiveHandlesTestCase):
         # the changed fill's and line's styles the writer's own, standing on none
         self.assertEqual(parents(self.changed), [None, "standard", "standard", "standard", None])
 
-    def test_wrapping_padding_and_locks_written_as_read(self):
+    def test_own_properties_written_as_read(self):
         content = part(self.written, "content.xml")
         styles = {s.get(STYLE + "name"): s for s in content.iter(STYLE + "style")}
         written = [styles[shape.get(DRAW + "style-name")] for shape in content.find(".//draw:page", NS)]
         self.assertEqual(written[2].find("style:graphic-properties", NS).get(STYLE + "protect"), "position size")
-        self.assertEqual(written[3].find("style:graphic-properties", NS).get(FO + "wrap-option"), "wrap")
+        hatched = written[3].find("style:graphic-properties", NS)
+        self.assertEqual([hatched.get(name) for name in (FO + "wrap-option", DRAW + "stroke", DRAW + "stroke-dash",
+                                                         SVG + "stroke-width", DRAW + "stroke-linejoin")],
+                         ["wrap", "none", "Dash", "0cm", "none"])
         self.assertEqual({side: written[4].find("style:graphic-properties", NS).get(FO + "padding-" + side)
                           for side in ("top", "bottom", "left", "right")}, dict.fromkeys(("top", "bottom", "left", "right"), "0.025cm"))
 

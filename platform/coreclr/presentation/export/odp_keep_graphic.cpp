@@ -39,6 +39,8 @@ constexpr const char* kNotedBareHatch = "odf/bare-hatch";
 // A shape's automatic style's parent (a named graphic style): its name, the attributes its own graphic
 // properties set over the parent's chain (each after a space), and what the shape held.
 constexpr const char* kNotedGraphicParent = "odf/graphic-parent";
+// Records: the attributes of that style's own graphic properties, each as its name and value.
+constexpr const char* kNotedGraphicOwn = "odf/graphic-own";
 // Records: the definitions the style names, each as its group, the attribute naming it and its name.
 constexpr const char* kNotedDefinitionNames = "odf/graphic-definitions";
 
@@ -232,18 +234,37 @@ void note_graphic_parent(const ooxml::XmlNode& style, const NamedStyle& named, g
                 if (const char* prefix = prefix_of(a.ns_uri)) chain.insert(std::string(prefix) + ":" + a.local);
         at = s.attr("parent-style-name", ns::style).value_or("");
     }
-    std::string over;
+    std::string over, attributes;
     for (const ox::XmlNode::Attribute& a : own ? own.attributes() : std::vector<ox::XmlNode::Attribute>{}) {
         const char* prefix = prefix_of(a.ns_uri);
         if (!prefix) return;
-        if (const std::string name = std::string(prefix) + ":" + a.local; chain.count(name)) over += " " + name;
+        const std::string name = std::string(prefix) + ":" + a.local;
+        if (chain.count(name)) over += " " + name;
+        ox::kept::add_record(attributes, ox::kept::record({name, a.value}));
     }
     ox::kept::note(shape, kNotedGraphicParent, ox::kept::record({parent, over, style_guard(shape)}));
+    ox::kept::note(shape, kNotedGraphicOwn, attributes);
 }
 
-std::string kept_graphic_parent(const gen::GenObject& shape, const std::string& body) {
+std::string kept_graphic_parent(const gen::GenObject& shape, std::string& body, const DefinitionWritten& written) {
     const std::vector<std::string> fields = split(ox::kept::noted(shape, kNotedGraphicParent), kField);
     if (fields.size() != 3 || fields[2] != style_guard(shape)) return {};
+    // what the style set that the writer's properties lack, as read (a definition's name where it is written; no
+    // fill image's, whose picture is the writer's; no protection, which the shape's lock holds)
+    std::string added;
+    for (const std::string& record : split(ox::kept::noted(shape, kNotedGraphicOwn), kRecord)) {
+        const std::vector<std::string> attribute = split(record, kField);
+        if (attribute.size() != 2 || body.find(" " + attribute[0] + "=\"") != std::string::npos ||
+            attribute[0] == "draw:fill-image-name" || attribute[0] == "style:protect")
+            continue;
+        const std::string local = attribute[0].substr(attribute[0].find(':') + 1);
+        const char* element = local == "fill-gradient-name" ? "gradient" : local == "opacity-name" ? "opacity"
+                              : local == "fill-hatch-name" ? "hatch" : local == "stroke-dash" ? "stroke-dash"
+                              : local == "marker-start" || local == "marker-end" ? "marker" : nullptr;
+        if (attribute[0].rfind("draw:", 0) == 0 && element && !written(element, attribute[1])) continue;
+        added += " " + attribute[0] + "=\"" + exporting::escaped(attribute[1]) + "\"";
+    }
+    if (const std::size_t end = body.find("/>"); end != std::string::npos) body.insert(end, added);
     // each attribute the style set over its parent's set again
     for (const std::string& name : split(fields[1], ' '))
         if (!name.empty() && body.find(" " + name + "=\"") == std::string::npos) return {};

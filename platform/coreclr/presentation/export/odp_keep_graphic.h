@@ -29,11 +29,14 @@ void note_page_definitions(const ooxml::XmlNode& props, gen::GenObject& page);
 std::map<std::string, std::string> kept_page_definitions(const gen::GenObject& noted, const gen::GenObject& page);
 std::string kept_page_fill(const gen::GenObject& noted, const gen::GenObject& page, std::string props);
 // A shape's automatic style `style` standing on a named graphic style (`named`: a named style by its name, null
-// where none): its parent, noted with what the shape holds; kept_graphic_parent gives it (empty: none) while
-// the shape holds what it held and the writer's properties `body` set each the style set over its parent.
+// where none): its parent and own graphic properties, noted with what the shape holds; kept_graphic_parent
+// gives the parent (empty: none) while the shape holds what it held, `body` (the writer's style markup) then
+// taking each own property it lacks as read (a definition's name only where `written(element, name)`: the
+// definition, "gradient", "stroke-dash" and the like, is written), and setting each the style set over its parent.
 using NamedStyle = std::function<ooxml::XmlNode(const std::string& name)>;
+using DefinitionWritten = std::function<bool(const std::string& element, const std::string& name)>;
 void note_graphic_parent(const ooxml::XmlNode& style, const NamedStyle& named, gen::GenObject& shape);
-std::string kept_graphic_parent(const gen::GenObject& shape, const std::string& body);
+std::string kept_graphic_parent(const gen::GenObject& shape, std::string& body, const DefinitionWritten& written);
 // The style:graphic-properties of the writer's `attributes` (each
 // ` name="value"`) with those kept set as read.
 std::string kept_graphic_properties(const gen::GenObject& shape, const std::string& attributes);

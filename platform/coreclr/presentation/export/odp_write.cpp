@@ -247,6 +247,9 @@ private:
     // the definition the style read named by `attribute` where the shape written holds what it gave, else named()'s
     std::string taken(const char* attribute, const std::string& element, const std::string& base,
                       const std::string& attributes, const std::string& inner = {}, const std::string& display = {});
+    // whether the definition of `local` ("gradient") named `name` read is written: a taken one (written once
+    // asked for), or one kept whatever takes it
+    bool definition_written(const std::string& local, const std::string& name);
     std::size_t picture_index(const Bytes& data);
     void auto_shape(XmlWriter& xml, gen::GenObject& shape);
     bool caption(XmlWriter& xml, gen::GenObject& shape);
@@ -436,16 +439,19 @@ std::string Writer::named(const std::string& element, const std::string& base, c
 
 std::string Writer::taken(const char* attribute, const std::string& element, const std::string& base,
                           const std::string& attributes, const std::string& inner, const std::string& display) {
-    if (auto found = m_taking.find(attribute); found != m_taking.end()) {
-        const std::string local = element.substr(element.find(':') + 1);
-        if (std::string markup = m_kept_styles.taken(local, found->second); !markup.empty()) {
-            if (m_taken_written.insert(local + '\n' + found->second).second) m_common += markup;
-            return found->second;
-        }
-        // (one kept whatever takes it)
-        if (m_kept_styles.definition_kept(local, found->second)) return found->second;
-    }
+    if (auto found = m_taking.find(attribute);
+        found != m_taking.end() && definition_written(element.substr(element.find(':') + 1), found->second))
+        return found->second;
     return named(element, base, attributes, inner, display);
+}
+
+bool Writer::definition_written(const std::string& local, const std::string& name) {
+    if (std::string markup = m_kept_styles.taken(local, name); !markup.empty()) {
+        if (m_taken_written.insert(local + '\n' + name).second) m_common += markup;
+        return true;
+    }
+    // (one kept whatever takes it)
+    return m_kept_styles.definition_kept(local, name);
 }
 
 // A gradient as ODF holds one: two colours, linear at an angle on the page
@@ -836,9 +842,11 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, co
                      (size ? "size" : "") + "\"";
     }
     // what a read style set of the text and its text did not take, kept as read
-    const std::string body = kept_graphic_properties(shape, props + extra) + ox::kept::noted(shape, kNotedUnappliedText);
+    std::string body = kept_graphic_properties(shape, props + extra) + ox::kept::noted(shape, kNotedUnappliedText);
     // the named style it stood on, where it stands as read and its properties set what its own set over it
-    std::string parent = kept_graphic_parent(shape, body);
+    std::string parent = kept_graphic_parent(shape, body, [this](const std::string& element, const std::string& name) {
+        return definition_written(element, name);
+    });
     if (!m_kept_styles.style_names().count(parent)) parent.clear();
     return m_styles->name("graphic", "gr", body, parent);
 }
