@@ -1127,6 +1127,34 @@ class HostilePackageTest(velmora_support.LiveHandlesTestCase, velmora_support.Do
 
 
 
+def _stated_size(by):
+    """A change for _with_workbook_entry: the entry's uncompressed size, in its
+    local header and its directory record, stated `by` bytes off."""
+    def change(data, local, central):
+        for at in (local + 22, central + 24):
+            data[at:at + 4] = (int.from_bytes(data[at:at + 4], "little") + by).to_bytes(4, "little")
+    return change
+
+
+class StatedPartSizesTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
+    """A deflated part is read as its stream and CRC say, whatever size the
+    zip states for it; a CRC that differs raises the corrupt-file exception."""
+
+    def test_sizes_stated_wrong_and_wrong_crcs(self):
+        p = deck()
+        p.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 1, 2, 30, 40).text_frame.text = "Sized"
+        data = saved(p)
+        for name, change in (("a byte short", _stated_size(-1)), ("a byte over", _stated_size(1)),
+                             ("a kilobyte over", _stated_size(1024)), ("half", _stated_size(-200))):
+            with self.subTest(name):
+                back = loaded(_with_workbook_entry(data, change, "ppt/slides/slide1.xml"))
+                self.assertEqual(back.dudeze[0].shapes[-1].text_frame.text, "Sized")
+                del back
+        for part in ("ppt/slides/slide1.xml", "[Content_Types].xml", "ppt/presentation.xml"):
+            with self.subTest("wrong CRC", part=part):
+                self.assertDotNetError(CORRUPT, loaded, _with_workbook_entry(data, _wrong_crc, part))
+
+
 def _with_workbook_entry(data, change, folder="ppt/embeddings/"):
     """`data` with its first entry in `folder` (the first embedded workbook's)
     changed by `change` (the bytes, the offset of its local header, of its

@@ -730,11 +730,15 @@ struct PackageReader::State {
     mutable z_stream inflater{};
     mutable bool inflater_ready = false;
     mutable Bytes packed;
+    // Inflates a whole entry at once (made at its first).
+    mutable libdeflate_decompressor* decompressor = nullptr;
 
     const Relationships& relationships_of(const PackageReader& reader, std::string_view source) const;
     z_stream& reset_inflater() const;
+    std::optional<Bytes> inflate_whole(const Entry& entry) const;
 
     ~State() {
+        if (decompressor) libdeflate_free_decompressor(decompressor);
         if (inflater_ready) inflateEnd(&inflater);
         if (archive) zip_discard(archive);
     }
@@ -884,10 +888,41 @@ Bytes read_within(z_stream* stream, const Pieces& next, const PartBounds& bounds
 
 }  // namespace
 
+// A deflated entry of the sizes and CRC the directory says, inflated at once
+// into the size said where the limits and the read budget admit it whole;
+// nullopt where it does not inflate to exactly that size (read as it comes
+// then, which decides). A CRC that differs raises.
+std::optional<Bytes> PackageReader::State::inflate_whole(const Entry& entry) const {
+    // within this no part expands past the ratio
+    const uint64_t most = std::min(limits.ratio_from_bytes, limits.max_part_bytes);
+    if (!entry.deflated || !entry.checked_size || !entry.crc || entry.size == 0 || entry.size > most ||
+        entry.compressed == 0 || entry.compressed > most || total_read + entry.size > limits.max_total_bytes ||
+        !ReadBudget::admits(entry.size))
+        return std::nullopt;
+    zip_file_t* file = zip_fopen_index(archive, entry.index, ZIP_FL_COMPRESSED);
+    if (!file) return std::nullopt;
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> open(file, zip_fclose);
+    if (packed.size() < entry.compressed) packed.resize(static_cast<std::size_t>(entry.compressed));
+    const zip_int64_t n = zip_fread(file, packed.data(), entry.compressed);
+    if (n < 0 || static_cast<uint64_t>(n) != entry.compressed || zip_fclose(open.release()) != 0) return std::nullopt;
+    if (!decompressor && !(decompressor = libdeflate_alloc_decompressor())) throw std::bad_alloc();
+    Bytes out(static_cast<std::size_t>(entry.size));
+    std::size_t length = 0;
+    if (libdeflate_deflate_decompress(decompressor, packed.data(), static_cast<std::size_t>(n), out.data(), out.size(),
+                                      &length) != LIBDEFLATE_SUCCESS ||
+        length != out.size())
+        return std::nullopt;
+    if (crc32_of(0, out.data(), out.size()) != *entry.crc) corrupt_package("a part's data is damaged");
+    total_read += entry.size;
+    ReadBudget::charge_bytes(entry.size);
+    return out;
+}
+
 std::optional<Bytes> PackageReader::find_part(std::string_view part_name) const {
     auto found = m->entries.find(ascii_lower(part_name));
     if (found == m->entries.end()) return std::nullopt;
     const State::Entry& entry = found->second;
+    if (auto whole = m->inflate_whole(entry)) return whole;
     // Stored and deflated entries are read raw and inflated through the one
     // stream, checked against the directory as libzip checks them; other
     // methods and encrypted entries go through libzip.

@@ -60,6 +60,8 @@ void ReadBudget::charge_bytes(uint64_t bytes) {
     g_budget.bytes -= bytes;
 }
 
+bool ReadBudget::admits(uint64_t bytes) { return !g_budget.active || bytes <= g_budget.bytes; }
+
 void ReadBudget::charge_elements(uint64_t elements) {
     if (!g_budget.active) return;
     if (elements > g_budget.elements) corrupt_package("its parts hold too many elements");

@@ -238,6 +238,8 @@ public:
     ReadBudget& operator=(const ReadBudget&) = delete;
 
     static void charge_bytes(uint64_t bytes);
+    // Whether charge_bytes(bytes) would pass now.
+    static bool admits(uint64_t bytes);
     static void charge_elements(uint64_t elements);
     // The objects made on this thread since the budget began and the
     // `ahead` a reader is about to make, against it (readers call it as they
