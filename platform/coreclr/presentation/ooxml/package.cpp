@@ -701,7 +701,8 @@ Bytes zip_of(const std::vector<ZipEntry>& entries) {
 // ---------------------------------------------------------------- reading
 
 struct PackageReader::State {
-    Bytes data;  // libzip reads from this copy
+    Bytes copy;  // the package read, unless read in place
+    const Bytes* data = &copy;  // libzip reads from this
     zip_t* archive = nullptr;
     PackageLimits limits;
     bool opc = false;
@@ -756,14 +757,25 @@ z_stream& PackageReader::State::reset_inflater() const {
 
 PackageReader::PackageReader(const Bytes& zip, PackageLimits limits, Packaging packaging)
     : m(std::make_unique<State>()) {
-    m->data = zip;
+    m->copy = zip;
+    read_directory(limits, packaging);
+}
+
+PackageReader::PackageReader(const Bytes& zip, InPlace, PackageLimits limits, Packaging packaging)
+    : m(std::make_unique<State>()) {
+    m->data = &zip;
+    read_directory(limits, packaging);
+}
+
+void PackageReader::read_directory(PackageLimits limits, Packaging packaging) {
+    const Bytes& data = *m->data;
     m->limits = limits;
-    if (!is_zip(m->data)) corrupt_package("it is not a zip package");
+    if (!is_zip(data)) corrupt_package("it is not a zip package");
     // Checked for consistency whole; failing that, without what follows its end record.
-    m->archive = open_archive(m->data, m->data.size());
+    m->archive = open_archive(data, data.size());
     if (!m->archive)
-        if (std::size_t length = archive_length(m->data); length < m->data.size())
-            m->archive = open_archive(m->data, length);
+        if (std::size_t length = archive_length(data); length < data.size())
+            m->archive = open_archive(data, length);
     if (!m->archive) corrupt_package("its zip directory is damaged");
     zip_int64_t count = zip_get_num_entries(m->archive, 0);
     if (count < 0 || static_cast<uint64_t>(count) > limits.max_entries) corrupt_package("it holds too many entries");

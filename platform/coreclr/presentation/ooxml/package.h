@@ -131,6 +131,9 @@ enum class Packaging { opc, plain, either };
 class PackageReader {
 public:
     explicit PackageReader(const Bytes& zip, PackageLimits limits = {}, Packaging packaging = Packaging::opc);
+    // Reads `zip` where it is, without a copy: it must outlive the reader, unchanged.
+    struct InPlace {};
+    PackageReader(const Bytes& zip, InPlace, PackageLimits limits = {}, Packaging packaging = Packaging::opc);
     ~PackageReader();
     PackageReader(const PackageReader&) = delete;
     PackageReader& operator=(const PackageReader&) = delete;
@@ -159,6 +162,7 @@ public:
 private:
     struct State;
     std::unique_ptr<State> m;
+    void read_directory(PackageLimits limits, Packaging packaging);
 };
 
 // The bytes of a part find_packed_part() gave, inflated within the limits of

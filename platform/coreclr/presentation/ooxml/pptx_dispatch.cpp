@@ -80,7 +80,7 @@ std::shared_ptr<gen::GenObject> read_presentation(const Bytes& data, const std::
     if (is_zip(data)) {
         // One opening of the zip tells an OpenDocument package from a PresentationML one and reads it.
         LoadBudget budget(data.size());
-        PackageReader package(data, {}, Packaging::either);
+        PackageReader package(data, PackageReader::InPlace{}, {}, Packaging::either);
         if (!package.opc() && open_documents.sniff_package(package))
             return open_documents.read_package(package, data.size(), or_callback(warn));
         return read_pptx(package, data.size(), or_callback(warn));

@@ -65,7 +65,7 @@ std::shared_ptr<gen::GenObject> read_guarded(std::size_t size, const Read& read)
 }  // namespace
 
 std::shared_ptr<gen::GenObject> read_pptx(const Bytes& package, const Warn& warn) {
-    return read_guarded(package.size(), [&] { return parts::read_package(PackageReader(package), warn); });
+    return read_guarded(package.size(), [&] { return parts::read_package(PackageReader(package, PackageReader::InPlace{}), warn); });
 }
 
 std::shared_ptr<gen::GenObject> read_pptx(const PackageReader& package, std::size_t size, const Warn& warn) {
