@@ -1154,6 +1154,49 @@ class StatedPartSizesTest(velmora_support.LiveHandlesTestCase, velmora_support.D
             with self.subTest("wrong CRC", part=part):
                 self.assertDotNetError(CORRUPT, loaded, _with_workbook_entry(data, _wrong_crc, part))
 
+    def test_streams_apart_from_their_stated_sizes_and_crcs(self):
+        """A slide's stream beside the size and CRC its entry states: what each
+        gives within that size is markup that would load; all but the sound
+        one are refused."""
+        xml = FOREIGN_PACKAGE["ppt/slides/slide1.xml"].encode()
+        spaces = b" " * 4096
+        cases = [
+            ("sound", _deflated(xml), xml, None),
+            # cut after the slide's markup: the part's end never comes
+            ("cut short", _deflated(xml, end=False), xml + spaces, CORRUPT),
+            # a bomb stating the size and CRC of the markup it starts with
+            ("bomb", _deflated(xml, b" " * (32 << 20)), xml, CORRUPT),
+            # more than the size states, the CRC that of the part's start
+            ("longer", _deflated(xml, spaces), xml, CORRUPT),
+        ]
+        for name, stream, stated, error in cases:
+            with self.subTest(name):
+                if error:
+                    self.assertDotNetError(error, loaded, _slide_stream(stream, stated))
+                else:
+                    self.assertEqual([s.slide_id for s in loaded(_slide_stream(stream, stated)).dudeze], [300])
+
+
+def _deflated(*pieces, end=True):
+    """A raw deflate stream of `pieces`, flushed to a byte after each, with a
+    final block where `end`."""
+    compress = zlib.compressobj(6, zlib.DEFLATED, -15)
+    stream = b"".join(compress.compress(p) + compress.flush(zlib.Z_FULL_FLUSH) for p in pieces)
+    return stream + compress.flush() if end else stream
+
+
+def _slide_stream(stream, stated):
+    """The foreign package with `stream` as its slide's deflated data, its
+    sizes and CRC stated as those of `stated`."""
+    data = _zip(dict(FOREIGN_PACKAGE, **{"ppt/slides/slide1.xml": stream}), zipfile.ZIP_STORED)
+
+    def change(data, local, central):
+        for method, crc, size in ((local + 8, local + 14, local + 22), (central + 10, central + 16, central + 24)):
+            data[method:method + 2] = struct.pack("<H", 8)
+            data[crc:crc + 4] = struct.pack("<I", zlib.crc32(stated))
+            data[size:size + 4] = struct.pack("<I", len(stated))
+    return _with_workbook_entry(data, change, "ppt/slides/slide1.xml")
+
 
 def _with_workbook_entry(data, change, folder="ppt/embeddings/"):
     """`data` with its first entry in `folder` (the first embedded workbook's)
