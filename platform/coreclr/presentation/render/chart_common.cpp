@@ -1314,14 +1314,17 @@ View camera_view(const Plot& p, const Area& plot, double deep, Area& front) {
                     box[2] = std::min(box[2], q.y), box[3] = std::max(box[3], q.y);
                 }
     };
-    // the box as high as makes its picture of the plot's aspect (LibreOffice's automatic aspect), found by halves
-    double box[4], low = 0.02, high = 20;
-    for (int i = 0; i < 40; ++i) {
-        const double mid = std::sqrt(low * high);
-        bounds(mid, box);
-        ((box[3] - box[2]) * plot.w < (box[1] - box[0]) * plot.h ? low : high) = mid;
-    }
-    bounds(std::sqrt(low * high), box);
+    // the box as high for its width as LibreOffice's automatic aspect sets it: the turn and tilt taken as one
+    // tilt and a turn about the line of sight (by atan(tan(turn) sin(tilt))), the box's front of the
+    // area's aspect seen so turned, between a fifth and five times as high (none: as high as wide)
+    const double roll = std::atan2(std::sin(ry) * std::sin(rx), std::cos(ry));
+    const double cz = std::fabs(std::cos(roll)), sz = std::fabs(std::sin(roll));
+    const double across = p.scene_aspect > 0 ? p.scene_aspect : plot.w / plot.h;
+    const double divide = across * cz - sz;
+    double high = std::fabs(divide) > 1e-9 ? (cz - across * sz) / divide : 1;
+    high = high < 0 ? 1 : std::clamp(high, 0.2, 5.0);
+    double box[4];
+    bounds(high, box);
     v.scale = std::min(plot.w / (box[1] - box[0]), plot.h / (box[3] - box[2]));
     v.cx = plot.x + plot.w / 2 - v.scale * (box[0] + box[1]) / 2;
     v.cy = plot.y + plot.h / 2 - v.scale * (box[2] + box[3]) / 2;

@@ -169,6 +169,9 @@ struct Plot {
     bool reversed = false;
     Gen chart;
     double width = 0, height = 0;  // the chart's, which its labels stay inside (0: not known)
+    // In perspective the aspect (width to height) of the area the box's picture is fitted in, its labels' room
+    // taken in (0: the plot's)
+    double scene_aspect = 0;
     // Where category i lies along its axis, in slots, and how many slots the axis has for `n` categories.
     double slot_of(std::size_t i) const {
         if (time && i < time->slots.size()) return time->slots[i];

@@ -1121,7 +1121,7 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
                                     (p.kind.family == Family::column || p.kind.family == Family::bar ||
                                      p.kind.family == Family::line || p.kind.family == Family::area);
         // in perspective the box's picture fills the chart's height, its labels drawn inside it
-        if (in_perspective) plot.y = a.y, plot.h = a.h, plot.w = a.x + a.w - 2 * kTickGap - plot.x;
+        if (in_perspective) plot.y = a.y, plot.h = a.h, plot.w = a.x + a.w - 2 * kTickGap - plot.x, p.scene_aspect = a.w / a.h;
         if (p.kind.family == Family::bar && !p.values.empty() && !in_perspective) {
             // the last value label, centred on the plot's right edge, stays inside; category labels right of
             // the plot take their room there
