@@ -689,7 +689,13 @@ PERSPECTIVE_PAGES = [
     ("Columns in rows in perspective",
      in_perspective(in_depth(axes_chart("col", 3, values=RISING, grouping="standard")))),
     ("A surface in perspective", in_perspective(in_depth(axes_chart("area", 3), "surface"))),
+    ("Columns in perspective turned further", in_perspective(in_depth(axes_chart("col"), view=(15, 50, 100)))),
+    ("Columns in perspective turned and tilted", in_perspective(in_depth(axes_chart("col"), view=(30, 30, 100)))),
 ]
+# Pages of PERSPECTIVE_PAGES whose box's picture spans the plot as LibreOffice's (the box as high for its width
+# as the view's roll and the chart area's aspect set it).
+BOX_SPANS = ("Columns in perspective", "Columns in perspective turned further",
+             "Columns in perspective turned and tilted")
 # 3-D charts in perspective showing their values outside and inside their bars' ends, pairs of pages a view:
 # (slide title, chart part).
 PERSPECTIVE_LABELS = [
@@ -867,10 +873,7 @@ BOX_ASPECT = ("LibreOffice sizes a box in perspective by a rule of its own that 
               "than the plot on one side; velmora's fills the plot")
 DRAWN_APART.update({("chart_perspective", [name for name, _ in PERSPECTIVE_PAGES].index(name) + 1): why
                     for name, why in (
-    ("Areas in perspective", BOX_ASPECT), ("Columns in perspective from higher", BOX_ASPECT),
-    ("Three series in perspective", BOX_ASPECT), ("Columns in rows in perspective", BOX_ASPECT),
-    ("A surface in perspective", BOX_ASPECT),
-    ("Bars in perspective", BOX_ASPECT + "; its bars lie lower in their slots"))})
+    ("Three series in perspective", BOX_ASPECT), ("Bars in perspective", BOX_ASPECT + "; its bars lie lower in their slots"))})
 DRAWN_APART.update({("chart_labels", LABEL_PAGES.index(page) + 1): BOX_ASPECT for page in PERSPECTIVE_LABELS})
 DRAWN_APART[("chart_axes", len(AXIS_CHARTS) + [name for name, _, _ in DEEP_REVERSED].index("Surface reversed") + 1)] = \
     "LibreOffice's rows of columns of a 3-D surface at right angles stand wider and deeper than velmora's"
@@ -977,6 +980,24 @@ def _top_gridline(picture, scale, frame):
             else:
                 run = 0
     return None
+
+
+def _box_extent(picture, scale, words):
+    """The extent (left, top, right, bottom, points) of the neutral grey of a 3-D chart's walls and gridlines in
+    `chart_frame`'s frame above the legend, but near the page's `words` (page_boxes' boxes)."""
+    width, _, data = picture
+    known, xs, ys = {}, [], []
+    for y in range(135 * scale, 478 * scale):
+        row = data[y * width * 3:(y + 1) * width * 3]
+        for x in range(62 * scale, 658 * scale):
+            pixel = row[3 * x:3 * x + 3]
+            grey = known.get(pixel)
+            if grey is None:
+                grey = known[pixel] = max(pixel) - min(pixel) < 14 and 120 <= pixel[0] <= 238
+            if grey and not any(x0 - 2 <= x / scale <= x1 + 2 and y0 - 2 <= y / scale <= y1 + 2
+                                for _, x0, y0, x1, y1 in words):
+                xs.append(x / scale), ys.append(y / scale)
+    return min(xs), min(ys), max(xs), max(ys)
 
 
 def _first_stick(picture, scale, colour):
@@ -1124,6 +1145,21 @@ class DrawnChartsTest(_DrawnDecks):
                                     for outside, inside in ((mine_out, mine_in), (theirs_out, theirs_in)))
                     self.assertLess(max(abs(a - b) for a, b in zip(mine, theirs)), 1.5, word)
                     self.assertGreater(abs(theirs[0 if across else 1]), 25, word)
+
+    def test_boxes_in_perspective_span_the_plot_as_libreoffices(self):
+        # the box's picture (its walls' and gridlines' grey, the labels left out) as wide and as high as
+        # LibreOffice's, where it draws it, however the box is turned and tilted
+        scale = 2
+        deck = loaded(self.packages["chart_perspective"][0])
+        pages = self.word_pages("chart_perspective")
+        for name in BOX_SPANS:
+            page = [title for title, _ in PERSPECTIVE_PAGES].index(name) + 1
+            with self.subTest(name):
+                mine, theirs = (_box_extent(picture, scale, words) for picture, words in zip(
+                    (office_support.thumbnail_pixels(deck.dudeze[page - 1], scale),
+                     office_support.page_pixels(self.pdf("chart_perspective"), page, 72 * scale)), pages[page - 1]))
+                for got, wanted in zip(mine, theirs):
+                    self.assertLess(abs(got - wanted), 7, (mine, theirs))
 
     def pie_labels(self, deck, shown=("8.2", "3.2", "1.2")):
         """Each page's labels `shown` of the pie (by default its best-fit ones but the one LibreOffice moves apart
