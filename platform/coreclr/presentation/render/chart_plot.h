@@ -425,8 +425,9 @@ Rgb scaled(const Rgb& c, double k);
 // chart's depth, at most a share of the plot, shrinking as the perspective says).
 View view_of(const Plot& p, const Area& plot, double deep, Area& front, bool exact = false);
 // The view in perspective of a 3-D plot whose box is `deep` times as deep as it is wide, as LibreOffice sets
-// it: a box of the plot's aspect turned as the rotations say, seen from the distance the perspective sets,
-// its picture as large as fits the plot and centred in it; `front` gets the front plane (the plot).
+// it: a box as high as LibreOffice's automatic aspect makes it (of the plot's `scene_aspect`) turned as the
+// rotations say, seen from the distance the perspective sets, its picture as large as fits the plot and
+// centred in it; `front` gets the front plane (the plot).
 View camera_view(const Plot& p, const Area& plot, double deep, Area& front);
 // The value axis of a 3-D plot on the front edge of its side wall at x `edge` (`vertical`; else of its floor
 // at y `edge`): the major gridlines carried across the wall from the back, and on along the back wall to its
