@@ -869,8 +869,8 @@ DRAWN_APART = {("autofit", 1): SHRUNK, ("autofit", 2): SHRUNK,
 PIE_APART = ("LibreOffice fits a 3-D pie's scene into a plot area a little smaller than a flat pie's, lower where "
              "the pie is seen from low; velmora fits it to the flat pie's")
 DRAWN_APART.update({("chart_pies", 1): PIE_APART, ("chart_pies", 6): PIE_APART})
-BOX_ASPECT = ("LibreOffice sizes a box in perspective by a rule of its own that leaves its picture a little smaller "
-              "than the plot on one side; velmora's fills the plot")
+BOX_ASPECT = ("velmora's picture of a box in perspective stands a few points wider than LibreOffice's, farther apart "
+              "in nearer perspectives (LibreOffice's camera distance not matched)")
 DRAWN_APART.update({("chart_perspective", [name for name, _ in PERSPECTIVE_PAGES].index(name) + 1): why
                     for name, why in (
     ("Three series in perspective", BOX_ASPECT), ("Bars in perspective", BOX_ASPECT + "; its bars lie lower in their slots"))})
