@@ -1,9 +1,11 @@
 """What LibreOffice gives its shapes and tables beyond their frames and fills: sheared custom shapes,
-tiles whose rows or columns are offset, a bitmap placed once at its size, 3-D extrusions, table
-templates and cells' text anchors and colours. Velmora draws the sheared and tiled ones as LibreOffice does, and its ODP save keeps what it
-read: LibreOffice draws the save alike, and the extrusion's and the template's markup stand as they were;
+tiles whose rows or columns are offset, a bitmap placed once at its size, gradients of every form (turned,
+off centre, bordered, in steps, dimmed, see-through), 3-D extrusions, table templates and cells' text anchors
+and colours. Velmora draws the sheared and tiled ones and the gradients as LibreOffice does, and its ODP save
+keeps what it read: LibreOffice draws the save alike, and the extrusion's and the template's markup stand as they were;
 a PPTX save holds an extrusion as its 3-D scene."""
 import io
+import re
 import unittest
 import xml.etree.ElementTree as ET
 import zipfile
@@ -53,6 +55,49 @@ def tiles_document():
     return fodp.document([page(1, shapes)], automatic, common=big)
 
 
+def gradient(name, style, start="#000000", end="#ffffff", **more):
+    """A draw:gradient (`more` its other attributes, underscores for hyphens)."""
+    return ('<draw:gradient draw:name="%s" draw:style="%s" draw:start-color="%s" draw:end-color="%s"%s/>'
+            % (name, style, start, end, "".join(' draw:%s="%s"' % (key.replace("_", "-"), value)
+                                                for key, value in more.items())))
+
+
+# One page a gradient, filling a wide shape over a green bar where it is see-through:
+# (name, definitions, the fill's attributes). Each page is far apart from LibreOffice's where the form, centre,
+# turn, border, steps, intensities or opacity are not drawn as LibreOffice draws them.
+GRADIENT_PAGES = [
+    ("axial", gradient("Axial", "axial", "#000080", "#ffff00", angle="30deg", border="20%"), ""),
+    ("square turned", gradient("Square", "square", cx="25%", cy="75%", angle="90deg"), ""),
+    ("rectangular turned", gradient("Rectangular", "rectangular", cx="30%", cy="30%", angle="20deg", border="15%"),
+     ""),
+    ("rectangular", gradient("Upright", "rectangular", cx="50%", cy="50%"), ""),
+    ("radial without a centre", gradient("Cornered", "radial", "#ff0000", "#0000ff"), ""),
+    ("linear in steps", gradient("Two", "linear", angle="0deg"), 'draw:gradient-step-count="2"'),
+    ("radial in steps", gradient("Three", "radial", cx="50%", cy="50%"), 'draw:gradient-step-count="3"'),
+    ("dimmed", gradient("Dimmed", "linear", "#ffffff", "#ffff00", start_intensity="40%", end_intensity="70%"), ""),
+    ("see-through alike", gradient("Faded", "linear", "#000080", "#ff0000")
+     + '<draw:opacity draw:name="Fade" draw:style="linear" draw:start="100%" draw:end="0%"/>', 'draw:opacity-name="Fade"'),
+    ("see-through axial", '<draw:opacity draw:name="Middle" draw:style="axial" draw:start="100%" draw:end="0%" '
+     'draw:angle="90deg"/>', 'draw:opacity-name="Middle"'),
+]
+
+
+def gradients_document():
+    """GRADIENT_PAGES' pages."""
+    styles, shapes = [], []
+    for n, (name, definitions, more) in enumerate(GRADIENT_PAGES, 1):
+        fill = ('draw:fill="gradient" draw:fill-gradient-name="%s"' % re.search(r'<draw:gradient draw:name="(\w+)"',
+                                                                                 definitions).group(1)
+                if "<draw:gradient " in definitions else 'draw:fill="solid" draw:fill-color="#c9211e"')
+        styles.append(graphic_style("gr%d" % n, fill + ' draw:stroke="none" ' + more))
+        bar = custom_shape("rectangle", (0, 6, 28, 3), "gr0") if "opacity" in definitions else ""
+        shapes.append(bar + custom_shape("rectangle", (2, 2, 24, 11.75), "gr%d" % n))
+    automatic = page_style("".join(styles) + graphic_style("gr0", 'draw:fill="solid" draw:fill-color="#00ff00" '
+                                                                  'draw:stroke="none"'))
+    return fodp.document([page(n, shape) for n, shape in enumerate(shapes, 1)], automatic,
+                         common="".join(definitions for _, definitions, _ in GRADIENT_PAGES))
+
+
 def parts(data, *names):
     """The parsed parts `names` of an ODP package's bytes."""
     with zipfile.ZipFile(io.BytesIO(data)) as package:
@@ -98,6 +143,36 @@ class OffsetTilesDrawnTest(office_support.DrawnFlatDocumentTestCase):
     def test_odp_save_drawn_alike(self):
         from velmora.dudeze import export
         self.assert_resave_drawn_alike(["offset tiles"], "tiles.odp", export.SaveFormat.ODP)
+
+
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+class GradientsDrawnTest(office_support.DrawnFlatDocumentTestCase):
+    """Gradients of each form drawn as LibreOffice draws them; their stops as the model holds them."""
+    PREFIX = "velmora-odp-gradients-"
+    document = staticmethod(gradients_document)
+
+    def test_drawn_as_libreoffice_draws_them(self):
+        self.assert_pages_alike([name for name, _, _ in GRADIENT_PAGES])
+
+    def test_stops_as_drawn(self):
+        def stops(slide):
+            shape = slide.shapes[len(slide.shapes) - 1]
+            return [(round(stop.position, 3), stop.color.color.to_argb() & 0xFFFFFFFF)
+                    for stop in shape.fill_format.gradient_format.gradient_stops]
+        names = [name for name, _, _ in GRADIENT_PAGES]
+        slides = {name: slide for name, slide in zip(names, self.opened().dudeze)}
+        navy, yellow = 0xFF000080, 0xFFFFFF00
+        # an axial one from its end colour at both sides, its border the end colour too, to its start in the middle
+        self.assertEqual(stops(slides["axial"]), [(0, yellow), (0.1, yellow), (0.5, navy), (0.9, yellow), (1, yellow)])
+        # bands of one colour each: a linear one's three at least, its last the end colour; a radial one's a
+        # third apart, its outermost the start colour
+        self.assertEqual(stops(slides["linear in steps"]), [(0, 0xFF000000), (0.333, 0xFF000000), (0.333, 0xFF808080),
+                                                            (0.667, 0xFF808080), (0.667, 0xFFFFFFFF), (1, 0xFFFFFFFF)])
+        self.assertEqual(stops(slides["radial in steps"]),
+                         [(0, 0xFFFFFFFF), (0.333, 0xFFFFFFFF), (0.333, 0xFF555555), (0.667, 0xFF555555),
+                          (0.667, 0xFF000000), (1, 0xFF000000)])
+        # each colour at its intensity
+        self.assertEqual(stops(slides["dimmed"]), [(0, 0xFF666666), (1, 0xFFB2B200)])
 
 
 class KeptMarkupTest(velmora_support.LiveHandlesTestCase):

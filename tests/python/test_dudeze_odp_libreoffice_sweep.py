@@ -465,7 +465,7 @@ KEPT_WHY["lo-tables"] += "; a cell's paragraphs' text is written in the writer's
 SAVED_AGAIN_WHY = {}
 # What draws a page apart: (deck, page) -> why.
 WHYS = {
-    ("lo-fills", 1): "gradients of border and square and rectangular styles are drawn and written apart",
+    ("lo-fills", 1): "gradients of border and square and rectangular styles are written apart",
     ("lo-fills", 2): "a tiled bitmap and a hatch on no colour are written in PPTX as LibreOffice draws them apart",
     ("lo-fills", 3): "a page's stretched bitmap background and see-through gradients are drawn apart and written "
                      "apart in PPTX",
@@ -515,7 +515,6 @@ RESAVE_APART = {(name, form, page): WHYS[name, page] for name, form, page in (
 )}
 # Pages velmora draws apart from LibreOffice's picture of the original: (deck, page) -> why.
 DRAWN_APART = {key: WHYS[key] for key in (
-    ('lo-fills', 1),
     ('lo-fills', 3),
     ('odp-extruded', 1),
     ('odp-table-design', 2),

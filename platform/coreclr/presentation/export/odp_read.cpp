@@ -273,7 +273,7 @@ private:
                   const XmlNode& inherited, const Link* link = nullptr);
     void gradient(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f);
     void gradient_of(const XmlNode& g, const fill::Argb& start, const fill::Argb& end, gen::GenObject& fill_format,
-                     const sh::Frame& f);
+                     const sh::Frame& f, int steps = 0);
     void fill_image(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f);
     void dash(const XmlNode& props, gen::GenObject& line, double width);
     void markers(const XmlNode& props, gen::GenObject& line, double width);
@@ -575,8 +575,12 @@ void add_stop(std::vector<gen::Value>& stops, double position, const fill::Argb&
     stops.emplace_back(std::in_place_type<ObjectPtr>, std::move(stop));
 }
 
-// A draw:gradient as a gradient fill: linear ones at their angle on the page, the others
-// about their centre from the end colour at it out to the start colour.
+// An opacity (a percentage) as an alpha.
+uint8_t alpha_of(double share) { return static_cast<uint8_t>(std::lround(std::clamp(share, 0.0, 100.0) * 255 / 100)); }
+
+// A draw:gradient as a gradient fill (gradient_of): its colours at their
+// intensities, in the style's draw:gradient-step-count bands, see-through as
+// its opacity or transparency gradient says.
 void Reader::gradient(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f) {
     auto found = drawn_find("gradient\n" + props.attr("fill-gradient-name", ns::draw).value_or(""));
     if (found == m_drawn.end()) {
@@ -584,48 +588,108 @@ void Reader::gradient(const XmlNode& props, gen::GenObject& fill_format, const s
         return;
     }
     const XmlNode& g = found->second;
-    fill::Argb start = colour(g.attr("start-color", ns::draw).value_or("")).value_or(fill::Argb{255, 0, 0, 0});
-    fill::Argb end = colour(g.attr("end-color", ns::draw).value_or("")).value_or(fill::Argb{255, 255, 255, 255});
-    gradient_of(g, start, end, fill_format, f);
+    // a colour at its intensity: darkened toward black, to whole levels below
+    auto at_intensity = [&](const char* colour_name, const char* intensity_name, fill::Argb fallback) {
+        fill::Argb c = colour(g.attr(colour_name, ns::draw).value_or("")).value_or(fallback);
+        const double k = std::clamp(percent(g.attr(intensity_name, ns::draw).value_or("")).value_or(100), 0.0, 100.0) / 100;
+        for (uint8_t* v : {&c.r, &c.g, &c.b}) *v = static_cast<uint8_t>(std::floor(*v * k + 1e-9));
+        return c;
+    };
+    fill::Argb start = at_intensity("start-color", "start-intensity", fill::Argb{255, 0, 0, 0});
+    fill::Argb end = at_intensity("end-color", "end-intensity", fill::Argb{255, 255, 255, 255});
+    // its opacity: a transparency gradient of its own form at its ends, another at its mean, else the fill's
+    std::optional<double> share = percent(props.attr("opacity", ns::draw).value_or(""));
+    if (auto name = props.attr("opacity-name", ns::draw)) {
+        auto faded = drawn_find("opacity\n" + *name);
+        if (faded != m_drawn.end()) {
+            const XmlNode& o = faded->second;
+            const double from = percent(o.attr("start", ns::draw).value_or("")).value_or(100);
+            const double to = percent(o.attr("end", ns::draw).value_or("")).value_or(100);
+            bool alike = true;
+            for (const char* form : {"style", "angle", "border", "cx", "cy"})
+                alike = alike && o.attr(form, ns::draw) == g.attr(form, ns::draw);
+            if (!alike) warn("a transparency gradient read as its mean opacity");
+            start.a = alpha_of(alike ? from : (from + to) / 2), end.a = alpha_of(alike ? to : (from + to) / 2);
+            share = std::nullopt;
+        }
+    }
+    if (share) start.a = end.a = alpha_of(share.value_or(100));
+    const double steps = std::strtod(props.attr("gradient-step-count", ns::draw).value_or("0").c_str(), nullptr);
+    gradient_of(g, start, end, fill_format, f, std::isfinite(steps) && steps >= 1 ? int(std::min(steps, 256.0)) : 0);
 }
 
-// The form of a draw:gradient (or a draw:opacity) from `start` to `end`, as
+// `a` mixed with `b` by `k` (0: `a`), opacity too.
+fill::Argb mixed(const fill::Argb& a, const fill::Argb& b, double k) {
+    auto mix = [&](uint8_t u, uint8_t v) { return static_cast<uint8_t>(std::lround(u + (v - u) * k)); };
+    return {mix(a.a, b.a), mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
+}
+
+// `n` bands of one colour each over [from, to], band k of `colour_of(k)`: hard stops at their edges.
+template <typename ColourOf>
+void add_bands(std::vector<gen::Value>& stops, double from, double to, int n, ColourOf colour_of) {
+    for (int k = 0; k < n; ++k) {
+        const fill::Argb c = colour_of(k);
+        add_stop(stops, from + (to - from) * k / n, c);
+        add_stop(stops, from + (to - from) * (k + 1) / n, c);
+    }
+}
+
+// The form of a draw:gradient (or a draw:opacity) from `start` to `end`, in
+// `steps` bands of one colour each where given, as
 // LibreOffice draws it: a linear one along the box's extent at its angle,
 // its draw:border (a share of that extent) the start colour before it
-// starts, an axial one's on both sides; a radial one about its centre
-// (draw:cx, draw:cy of the box) out to half the box's diagonal less its
-// border, the start colour beyond; an ellipsoid one as an ellipse of the box's
-// proportions (fill::Fill::ellipse) out to its border; a
-// rectangular one from the corner or centre nearest its centre.
+// starts; an axial one from the end colour at both sides to the start
+// colour in the middle, its border the end colour; a radial one about its
+// centre (draw:cx, draw:cy of the box) out to half the box's diagonal less
+// its border, the start colour beyond; an ellipsoid one as an ellipse of the
+// box's proportions (fill::Fill::ellipse) out to its border; square and
+// rectangular ones as rectangles of the box turned (fill::Fill::rectangles),
+// their nearest corner or centre the model's direction. Bands run from the
+// start colour to the end colour: linear and axial ones three at least, the
+// last the end colour; the others two at least, band k of n k / n of the way
+// to the end colour but for the last, the end colour.
 void Reader::gradient_of(const XmlNode& g, const fill::Argb& start, const fill::Argb& end, gen::GenObject& fill_format,
-                         const sh::Frame& f) {
+                         const sh::Frame& f, int steps) {
     std::string style = g.attr("style", ns::draw).value_or("linear");
     double border = std::clamp(percent(g.attr("border", ns::draw).value_or("")).value_or(0), 0.0, 100.0) / 100;
+    const double turn = angle_of(g.attr("angle", ns::draw).value_or("0"), m_bare_tenths).value_or(0);
     model::set(fill_format, field::FillType, en::FillType::Gradient);
     Gen format = sub(fill_format, prop::GradientFormat, "Velmora.Dudeze.GradientFormat");
     std::vector<gen::Value> stops;
+    const int n = std::min(steps, 256);
     if (style == "linear" || style == "axial") {
         // on the page, then in the shape before its rotation and flips
-        double angle = 90 - angle_of(g.attr("angle", ns::draw).value_or("0"), m_bare_tenths).value_or(0) - f.rotation;
+        double angle = 90 - turn - f.rotation;
         if (sh::flipped(f.flip_v)) angle = -angle;
         if (sh::flipped(f.flip_h)) angle = 180 - angle;
         angle = std::fmod(angle, 360.0);
         if (angle < 0) angle += 360;
         model::set(*format, field::GradientShape, en::GradientShape::Linear);
         model::set(*format, field::LinearGradientAngle, angle);
-        double before = style == "axial" ? border / 2 : border;
-        add_stop(stops, 0, start);
-        if (before > 0) add_stop(stops, before, start);
-        if (style == "axial") {
-            add_stop(stops, 0.5, end);
-            if (before > 0) add_stop(stops, 1 - before, start);
+        const bool axial = style == "axial";
+        const double before = axial ? border / 2 : border, middle = axial ? 0.5 : 1;
+        const fill::Argb& outer = axial ? end : start;
+        const fill::Argb& inner = axial ? start : end;
+        if (before > 0 || n < 1) add_stop(stops, 0, outer);
+        if (before > 0) add_stop(stops, before, outer);
+        if (n >= 1) {
+            // three bands at least
+            const int bands = std::max(n, 3);
+            add_bands(stops, before, middle, bands, [&](int k) { return mixed(outer, inner, double(k) / (bands - 1)); });
+            if (axial)
+                add_bands(stops, middle, 1 - before, bands,
+                          [&](int k) { return mixed(inner, outer, double(k) / (bands - 1)); });
+        } else {
+            add_stop(stops, middle, inner);
+            if (axial && before > 0) add_stop(stops, 1 - before, outer);
         }
-        add_stop(stops, 1, style == "axial" ? start : end);
+        if (axial) add_stop(stops, 1, outer);
         sub(*format, prop::GradientStops, "Velmora.Dudeze.GradientStopCollection")->set_items(std::move(stops));
         return;
     }
+    // LibreOffice's centre when none is given: the box's top left corner
     auto at = [&](const char* name) {
-        return std::clamp(percent(g.attr(name, ns::draw).value_or("")).value_or(50), 0.0, 100.0);
+        return std::clamp(percent(g.attr(name, ns::draw).value_or("")).value_or(0), 0.0, 100.0);
     };
     double cx = at("cx"), cy = at("cy");
     double reach = 1;  // how far the start colour begins, of the radius the renderer gives the direction
@@ -637,6 +701,7 @@ void Reader::gradient_of(const XmlNode& g, const fill::Argb& start, const fill::
         if (cx <= 25 && cy >= 75) direction = en::GradientDirection::FromCorner3;
         if (cx >= 75 && cy >= 75) direction = en::GradientDirection::FromCorner4;
         model::set(*format, field::GradientDirection, direction);
+        ox::dml::set_gradient_rectangles(*format, style == "square", cx / 100, cy / 100, turn, border);
     } else {
         model::set(*format, field::GradientShape, en::GradientShape::Radial);
         auto share = [](double v) { return static_cast<int64_t>(std::lround(v * 1000)); };
@@ -644,13 +709,16 @@ void Reader::gradient_of(const XmlNode& g, const fill::Argb& start, const fill::
         // a corner's circle reaches the far corner, any other half the diagonal
         bool corner = (cx == 0 || cx == 100) && (cy == 0 || cy == 100);
         reach = (1 - border) * (corner && style != "ellipsoid" ? 0.5 : 1);
-        if (style == "ellipsoid")
-            ox::dml::set_gradient_ellipse(
-                *format, reach, angle_of(g.attr("angle", ns::draw).value_or("0"), m_bare_tenths).value_or(0));
+        if (style == "ellipsoid") ox::dml::set_gradient_ellipse(*format, reach, turn);
     }
-    add_stop(stops, 0, end);
-    if (reach < 1) add_stop(stops, reach, start);
-    add_stop(stops, 1, start);
+    if (n >= 2) {
+        // from the outermost band in: band k (of the start colour's side) k / n of the way to the end colour
+        add_bands(stops, 0, reach, n, [&](int k) { return k == 0 ? end : mixed(start, end, double(n - 1 - k) / n); });
+    } else {
+        add_stop(stops, 0, end);
+        if (reach < 1) add_stop(stops, reach, start);
+    }
+    if (reach < 1 || n < 2) add_stop(stops, 1, start);
     sub(*format, prop::GradientStops, "Velmora.Dudeze.GradientStopCollection")->set_items(std::move(stops));
 }
 
@@ -824,8 +892,9 @@ void Reader::hatch(const XmlNode& props, gen::GenObject& fill_format) {
 // gradient (draw:opacity-name) on one as a gradient of its colour from the
 // one opacity to the other, on another fill as its mean opacity.
 void Reader::opacity(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f) {
-    auto alpha = [](double share) { return static_cast<uint8_t>(std::lround(std::clamp(share, 0.0, 100.0) * 255 / 100)); };
     bool solid = model::find(fill_format, field::FillType) == std::optional<int64_t>(en::FillType::Solid);
+    // a gradient's own (Reader::gradient)
+    if (model::find(fill_format, field::FillType) == std::optional<int64_t>(en::FillType::Gradient)) return;
     std::optional<fill::Argb> c = colour(props.attr("fill-color", ns::draw).value_or(""));
     std::optional<double> share = percent(props.attr("opacity", ns::draw).value_or(""));
     if (auto name = props.attr("opacity-name", ns::draw)) {
@@ -835,7 +904,7 @@ void Reader::opacity(const XmlNode& props, gen::GenObject& fill_format, const sh
             double end = percent(found->second.attr("end", ns::draw).value_or("")).value_or(100);
             if (solid && c) {
                 fill::Argb from = *c, to = *c;
-                from.a = alpha(start), to.a = alpha(end);
+                from.a = alpha_of(start), to.a = alpha_of(end);
                 gradient_of(found->second, from, to, fill_format, f);
                 return;
             }
@@ -844,7 +913,7 @@ void Reader::opacity(const XmlNode& props, gen::GenObject& fill_format, const sh
         }
     }
     if (!share || !solid || !c) return;
-    c->a = alpha(*share);
+    c->a = alpha_of(*share);
     set_solid(fill_format, *c);
 }
 

@@ -77,12 +77,14 @@ namespace {
 KeptFocus kept_focus = nullptr;
 KeptTile kept_tile = nullptr;
 KeptEllipse kept_ellipse = nullptr;
+KeptRectangles kept_rectangles = nullptr;
 KeptHatch kept_hatch = nullptr;
 }  // namespace
 
 void register_kept_focus(KeptFocus read) { kept_focus = read; }
 void register_kept_tile(KeptTile read) { kept_tile = read; }
 void register_kept_ellipse(KeptEllipse read) { kept_ellipse = read; }
+void register_kept_rectangles(KeptRectangles read) { kept_rectangles = read; }
 void register_kept_hatch(KeptHatch read) { kept_hatch = read; }
 
 int64_t fill_type(FillKind kind) { return gen::row_member(kKinds, kind).value_or(en::FillType::NotDefined); }
@@ -115,6 +117,8 @@ Fill format_fill(const GenObject& fill_format, const Context& context) {
                                                        (*focus)[2] / 100000.0, (*focus)[3] / 100000.0};
             if (fill.gradient_shape == en::GradientShape::Radial && kept_ellipse)
                 fill.ellipse = kept_ellipse(*gradient);
+            if (fill.gradient_shape == en::GradientShape::Rectangle && kept_rectangles)
+                fill.rectangles = kept_rectangles(*gradient);
             if (Gen stops = model::get(*gradient, of::GradientFormat::GradientStops)) {
                 for (const Value& item : stops->items()) {
                     auto* p = std::get_if<ObjectPtr>(&item);

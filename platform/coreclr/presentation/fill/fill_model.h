@@ -56,6 +56,18 @@ struct Fill {
         double share = 1, angle = 0;
     };
     std::optional<Ellipse> ellipse;
+    // A rectangle path drawn as LibreOffice draws a square or rectangular
+    // gradient, as read from a document that draws it so: rectangles about
+    // (cx, cy) (shares of the box turned by `angle`, degrees
+    // counter-clockwise, and grown to hold it), the outermost `border` in
+    // from that box (a share of its size), growing in proportion to it when
+    // `square`, else equally far in from its sides; the first stop at the
+    // middle, the last from the outermost out.
+    struct Rectangles {
+        bool square = false;
+        double cx = 0.5, cy = 0.5, angle = 0, border = 0;
+    };
+    std::optional<Rectangles> rectangles;
     // Pattern: its PatternStyle member (nullopt: not defined, or no member)
     // and its two colours.
     std::optional<int64_t> pattern;
@@ -92,6 +104,10 @@ void register_kept_focus(KeptFocus read);
 // from a package; ooxml/ registers it.
 using KeptEllipse = std::optional<Fill::Ellipse> (*)(const gen::GenObject& gradient);
 void register_kept_ellipse(KeptEllipse read);
+// The rectangles (Fill::rectangles) of a rectangle path gradient format read
+// from a document; ooxml/ registers it.
+using KeptRectangles = std::optional<Fill::Rectangles> (*)(const gen::GenObject& gradient);
+void register_kept_rectangles(KeptRectangles read);
 // The hatch of its own (Fill::hatch, its names) a pattern format read from a
 // document keeps while its pattern is the one read, set on `fill`; export/
 // registers it.

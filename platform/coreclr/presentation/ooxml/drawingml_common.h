@@ -133,6 +133,9 @@ void set_gradient_focus(gen::GenObject& gradient, const std::array<int64_t, 4>& 
 // A circle path gradient drawn as an ellipse of its box's proportions
 // (fill::Fill::ellipse: `share`, `angle`); written as the circle path it is.
 void set_gradient_ellipse(gen::GenObject& gradient, double share, double angle);
+// A rectangle path gradient drawn as a document's rectangles
+// (fill::Fill::rectangles); written as the rectangle path it is.
+void set_gradient_rectangles(gen::GenObject& gradient, bool square, double cx, double cy, double angle, double border);
 
 // Whether `holder` has a fill choice among its children (a:noFill ... a:grpFill).
 bool holds_fill(const XmlNode& holder);

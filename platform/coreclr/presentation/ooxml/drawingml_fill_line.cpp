@@ -64,6 +64,22 @@ std::optional<fill::Fill::Ellipse> kept_ellipse(const gen::GenObject& gradient) 
 }
 const bool ellipse_registered = (fill::register_kept_ellipse(&kept_ellipse), true);
 
+// A rectangle path drawn as a document's rectangles, noted (square, centre, angle, border) for the renderer.
+constexpr const char* kNotedRectangles = "path/rectangles";
+std::optional<fill::Fill::Rectangles> kept_rectangles(const gen::GenObject& gradient) {
+    const std::string noted = kept::noted(gradient, kNotedRectangles);
+    fill::Fill::Rectangles r;
+    int square = 0;
+    if (std::sscanf(noted.c_str(), "%d %lf %lf %lf %lf", &square, &r.cx, &r.cy, &r.angle, &r.border) != 5)
+        return std::nullopt;
+    for (double v : {r.cx, r.cy, r.border})
+        if (!(v >= 0 && v <= 1)) return std::nullopt;
+    if (!std::isfinite(r.angle)) return std::nullopt;
+    r.square = square != 0;
+    return r;
+}
+const bool rectangles_registered = (fill::register_kept_rectangles(&kept_rectangles), true);
+
 // A tile's attributes, kept as read, and noted (sx sy tx ty, then the
 // alignment's column and row) for the renderer.
 constexpr const char* kKeptTile = "tile";
@@ -304,6 +320,13 @@ void set_gradient_ellipse(gen::GenObject& gradient, double share, double angle) 
     if (!std::isfinite(angle)) angle = 0;
     kept::note(gradient, kNotedEllipse,
                std::to_string(std::clamp(share, 0.0, 1.0)) + " " + std::to_string(std::fmod(angle, 360.0)));
+}
+
+void set_gradient_rectangles(gen::GenObject& gradient, bool square, double cx, double cy, double angle, double border) {
+    auto share = [](double v) { return std::to_string(std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.5); };
+    kept::note(gradient, kNotedRectangles,
+               std::string(square ? "1 " : "0 ") + share(cx) + " " + share(cy) + " " +
+                   std::to_string(std::isfinite(angle) ? std::fmod(angle, 360.0) : 0.0) + " " + share(border));
 }
 
 }  // namespace dml

@@ -122,63 +122,38 @@ fl::Argb stop_colour(const std::vector<fl::Stop>& stops, double at) {
             mix(below->colour.g, above->colour.g), mix(below->colour.b, above->colour.b)};
 }
 
-// The most pixels a side of an ellipse gradient's picture has.
-constexpr double kMostEllipsePixels = 1024;
+// The most pixels a side of a gradient's picture has.
+constexpr double kMostGradientPixels = 1024;
 
-// A circle path drawn as LibreOffice draws an ellipsoid gradient: ellipses
-// about the focus's centre, turned by the ellipse's angle, whose axes grow
-// alike, from a line (the first stop; `share` of the long axis past the
-// short) to the ellipse of the box's proportions through its corners about
-// its middle (the stop at `share`), the last stop beyond. A picture of the
-// box's own pixels.
-cairo_pattern_t* ellipse(cairo_t* cr, const fl::Fill& fill, const std::array<double, 4>& focus,
-                         const fl::Fill::Ellipse& turned, const Box& box) {
-    const double share = turned.share, turn = turned.angle * M_PI / 180, cos_t = std::cos(turn), sin_t = std::sin(turn);
+// A gradient drawn as a picture of the box's own pixels (two a point in a
+// document, within the bounds): each pixel the stops' colour at
+// `position_at(x, y)` (a point from the box's top left corner), the last
+// stop's beyond 1.
+template <typename PositionAt>
+cairo_pattern_t* pixel_gradient(cairo_t* cr, const fl::Fill& fill, const Box& box, PositionAt position_at) {
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     const double scale = std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
     if (!(box.width > 0) || !(box.height > 0) || !(scale > 0) || !std::isfinite(scale * box.width * box.height))
         return nullptr;
-    // a pixel of the target a pixel of the picture (two a point in a document), within the bounds
     const bool pixels = cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE;
     const double density = pixels ? scale : 2 * scale;
-    const double k = std::min(density, kMostEllipsePixels / std::max(box.width, box.height));
+    const double k = std::min(density, kMostGradientPixels / std::max(box.width, box.height));
     const int w = std::max(2, int(std::ceil(box.width * k))), h = std::max(2, int(std::ceil(box.height * k)));
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(image);
         return nullptr;
     }
-    const Span f = focus_span(focus, box);
-    const double cx = (f.left + f.right) / 2 - box.x, cy = (f.top + f.bottom) / 2 - box.y;
-    const double a = M_SQRT1_2 * box.width, b = M_SQRT1_2 * box.height, shorter = std::min(a, b);
-    const double line_x = share * (a - shorter), line_y = share * (b - shorter);
     cairo_surface_flush(image);
     unsigned char* data = cairo_image_surface_get_data(image);
     const int stride = cairo_image_surface_get_stride(image);
     const double sx = box.width / w, sy = box.height / h;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-        const double py = (y + 0.5) * sy - cy;
         for (int x = 0; x < w; ++x) {
-            // in the turned ellipse's axes (y runs down: a counter-clockwise turn on the page)
-            const double px = (x + 0.5) * sx - cx;
-            const double dx = std::abs(px * cos_t - py * sin_t), dy = std::abs(px * sin_t + py * cos_t);
-            // the stop position t whose ellipse (line_x + shorter t, line_y + shorter t) runs through the pixel
-            auto outside = [&](double t) {
-                const double ea = line_x + shorter * t, eb = line_y + shorter * t;
-                if (!(ea > 0) || !(eb > 0)) return (dx > ea) || (dy > eb) || (dx > 0 && dy > 0);
-                return (dx / ea) * (dx / ea) + (dy / eb) * (dy / eb) > 1;
-            };
-            double low = 0, high = (dx + dy) * M_SQRT2 / shorter + 1;
-            if (outside(low))
-                for (int i = 0; i < 24; ++i) {
-                    const double mid = (low + high) / 2;
-                    (outside(mid) ? low : high) = mid;
-                }
-            else
-                high = 0;
-            const fl::Argb c = stop_colour(fill.stops, std::min(high, 1.0));
+            const double at = position_at((x + 0.5) * sx, (y + 0.5) * sy);
+            const fl::Argb c = stop_colour(fill.stops, std::isfinite(at) ? std::clamp(at, 0.0, 1.0) : 1.0);
             auto pre = [&](uint8_t v) { return uint32_t(std::lround(v * c.a / 255.0)); };
             row[x] = uint32_t(c.a) << 24 | pre(c.r) << 16 | pre(c.g) << 8 | pre(c.b);
         }
@@ -192,6 +167,62 @@ cairo_pattern_t* ellipse(cairo_t* cr, const fl::Fill& fill, const std::array<dou
     cairo_pattern_set_matrix(pattern, &to_picture);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     return pattern;
+}
+
+// A circle path drawn as LibreOffice draws an ellipsoid gradient: ellipses
+// about the focus's centre, turned by the ellipse's angle, whose axes grow
+// alike, from a line (the first stop; `share` of the long axis past the
+// short) to the ellipse of the box's proportions through its corners about
+// its middle (the stop at `share`), the last stop beyond.
+cairo_pattern_t* ellipse(cairo_t* cr, const fl::Fill& fill, const std::array<double, 4>& focus,
+                         const fl::Fill::Ellipse& turned, const Box& box) {
+    const double share = turned.share, turn = turned.angle * M_PI / 180, cos_t = std::cos(turn), sin_t = std::sin(turn);
+    const Span f = focus_span(focus, box);
+    const double cx = (f.left + f.right) / 2 - box.x, cy = (f.top + f.bottom) / 2 - box.y;
+    const double a = M_SQRT1_2 * box.width, b = M_SQRT1_2 * box.height, shorter = std::min(a, b);
+    const double line_x = share * (a - shorter), line_y = share * (b - shorter);
+    return pixel_gradient(cr, fill, box, [&](double x, double y) {
+        // in the turned ellipse's axes (y runs down: a counter-clockwise turn on the page)
+        const double px = x - cx, py = y - cy;
+        const double dx = std::abs(px * cos_t - py * sin_t), dy = std::abs(px * sin_t + py * cos_t);
+        // the stop position t whose ellipse (line_x + shorter t, line_y + shorter t) runs through the pixel
+        auto outside = [&](double t) {
+            const double ea = line_x + shorter * t, eb = line_y + shorter * t;
+            if (!(ea > 0) || !(eb > 0)) return (dx > ea) || (dy > eb) || (dx > 0 && dy > 0);
+            return (dx / ea) * (dx / ea) + (dy / eb) * (dy / eb) > 1;
+        };
+        double low = 0, high = (dx + dy) * M_SQRT2 / shorter + 1;
+        if (!outside(low)) return 0.0;
+        for (int i = 0; i < 24; ++i) {
+            const double mid = (low + high) / 2;
+            (outside(mid) ? low : high) = mid;
+        }
+        return high;
+    });
+}
+
+// A rectangle path drawn as LibreOffice draws a square or rectangular
+// gradient (fill::Fill::rectangles): the box turned by the angle and grown
+// to hold the box (its sides w |cos| + h |sin| and h |cos| + w |sin|), its
+// centre moved to (cx, cy) of that size, less the border; rectangles about
+// that centre in its axes, from the middle (the first stop) to it (the
+// last), in proportion to it, or for a rectangular one equally far in from
+// its sides (from a line along its longer side).
+cairo_pattern_t* rectangles(cairo_t* cr, const fl::Fill& fill, const fl::Fill::Rectangles& r, const Box& box) {
+    const double turn = r.angle * M_PI / 180, c = std::cos(turn), s = std::sin(turn);
+    const double big_w = box.width * std::abs(c) + box.height * std::abs(s);
+    const double big_h = box.height * std::abs(c) + box.width * std::abs(s);
+    const double cx = (box.width - big_w) / 2 + r.cx * big_w, cy = (box.height - big_h) / 2 + r.cy * big_h;
+    const double half_w = big_w * (1 - r.border) / 2, half_h = big_h * (1 - r.border) / 2;
+    const double shorter = std::min(half_w, half_h);
+    if (!(shorter > 0)) return nullptr;
+    return pixel_gradient(cr, fill, box, [&](double x, double y) {
+        // in the turned rectangle's axes (y runs down: a counter-clockwise turn on the page)
+        const double px = x - cx, py = y - cy;
+        const double u = std::abs(px * c - py * s), v = std::abs(px * s + py * c);
+        if (r.square) return std::max(u / half_w, v / half_h);
+        return 1 - std::min(half_w - u, half_h - v) / shorter;
+    });
 }
 
 // A rectangle path (and a shape path, drawn alike): rectangles growing from
@@ -480,6 +511,8 @@ cairo_pattern_t* fill_source(cairo_t* cr, const fl::Fill& fill, const Box& box) 
                                              fill.colour.a / 255.0);
         case fl::FillKind::gradient: {
             if (fill.stops.empty()) return nullptr;
+            if (!fill.linear && fill.rectangles)
+                if (cairo_pattern_t* source = rectangles(cr, fill, *fill.rectangles, box)) return source;
             if (!fill.linear && fill.gradient_shape != en::GradientShape::Radial)
                 return focused_rectangle(fill, focus_of(fill), box);
             if (!fill.linear && fill.ellipse)
