@@ -227,10 +227,13 @@ void read_view3d(const XmlNode& chart_element, gen::GenObject& chart,
 // The largest fraction of a manual layout read back.
 constexpr double kLayoutLimit = 1e6;
 
+// A part read with no c:layout, written with none while it has no place of its own.
+constexpr const char* kNoLayout = "c:layout/absent";
+
 void write_layout(XmlWriter& xml, PartSink& sink, const gen::GenObject* part) {
     bool manual = part && (part->has(prop::X) || part->has(prop::Y) || part->has(prop::Width) || part->has(prop::Height));
     if (!manual) {
-        xml.leaf("c:layout");
+        if (!part || kept::noted(*part, kNoLayout).empty()) xml.leaf("c:layout");
         return;
     }
     xml.open("c:layout").open("c:manualLayout");
@@ -247,6 +250,7 @@ void write_layout(XmlWriter& xml, PartSink& sink, const gen::GenObject* part) {
 
 void read_layout(const XmlNode& holder, gen::GenObject& part) {
     XmlNode layout = holder.child(ns::c, "layout");
+    if (!layout) kept::note(part, kNoLayout, "1");
     XmlNode manual = layout ? layout.child(ns::c, "manualLayout") : XmlNode{};
     if (!manual) return;
     read_member(part, prop::LayoutTargetType, val_text(manual, "layoutTarget"), en::LayoutTargetType::xml);

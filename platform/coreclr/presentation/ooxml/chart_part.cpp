@@ -686,6 +686,20 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
     xml.close();
 }
 
+// What the file left out of a chart space, a chart or a chart group, each element written only once the user
+// sets what it holds.
+constexpr const char* kAbsentElements = "c:absent";
+void note_absent(gs::GenObject& owner, const XmlNode& node, std::initializer_list<const char*> elements) {
+    std::string absent = kept::noted(owner, kAbsentElements);
+    for (const char* name : elements)
+        if (!node.child(ns::c, name)) absent.append(absent.empty() ? " " : "").append(name).append(" ");
+    kept::note(owner, kAbsentElements, absent);
+}
+bool absent(const gs::GenObject* owner, const char* element, const char* property = nullptr) {
+    if (!owner || (property && owner->has(property))) return false;
+    return kept::noted(*owner, kAbsentElements).find(" " + std::string(element) + " ") != std::string::npos;
+}
+
 // c:custSplit: the indexes, among the first series' points, of the points in the second pie.
 void write_custom_split(XmlWriter& xml, const gs::GenObject& settings, const Group& group) {
     Gen chosen = model::get(settings, field::PieSplitCustomPoints);
@@ -777,7 +791,9 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
         // Stacked bars overlap wholly: the model's overlap of none is written so.
         bool stacked = t.grouping && std::string(t.grouping) != "clustered" && std::string(t.grouping) != "standard";
         int64_t overlap = setting(prop::Overlap, 0, -100, 100);
-        if (element == "barChart") val(xml, "c:overlap", stacked && overlap == 0 ? 100 : overlap);
+        // (every group holds an overlap: none is what the file's absence says)
+        if (element == "barChart" && !(overlap == 0 && absent(settings.get(), "overlap")))
+            val(xml, "c:overlap", stacked && overlap == 0 ? 100 : overlap);
         if (t.shape) val(xml, "c:shape", t.shape);
     }
     cx::write_group_lines(xml, sink, settings.get(), element);
@@ -1134,7 +1150,8 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     XmlWriter xml;
     xml.open("c:chartSpace").attr("xmlns:c", ns::c).attr("xmlns:a", ns::a).attr("xmlns:r", ns::r);
     kept::write(xml, sink, chart, kSpaceHead);
-    val_bool(xml, "c:roundedCorners", model::get(chart, field::HasRoundedCorners));
+    if (!absent(&chart, "roundedCorners", field::HasRoundedCorners.name))
+        val_bool(xml, "c:roundedCorners", model::get(chart, field::HasRoundedCorners));
     if (const char* style = chart.has(prop::Style) ? en::StyleType::to_xml(integer(chart, prop::Style, 0)) : nullptr) {
         // the newer style as read, in its choice, while the style is the one read
         const bool newer = kept::holds(chart, kSpaceNewerStyle, style);
@@ -1217,7 +1234,8 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
         xml.close();
     }
     val_bool(xml, "c:plotVisOnly", model::get_or(chart, field::PlotVisibleCellsOnly, true));
-    if (const char* blanks = en::DisplayBlanksAsType::to_xml(integer(chart, prop::DisplayBlanksAs, en::DisplayBlanksAsType::Gap)))
+    if (const char* blanks = en::DisplayBlanksAsType::to_xml(integer(chart, prop::DisplayBlanksAs, en::DisplayBlanksAsType::Gap));
+        blanks && !absent(&chart, "dispBlanksAs", prop::DisplayBlanksAs))
         val(xml, "c:dispBlanksAs", blanks);
     if (std::optional<bool> over = held_bool(chart, prop::ShowDataLabelsOverMaximum)) val_bool(xml, "c:showDLblsOverMax", *over);
     write_ext(xml, sink, &chart, {}, kChartExtensions);
@@ -2032,6 +2050,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     for (std::size_t i = 0; i < firsts.size(); ++i)
         if (const auto& [element, series] = firsts[i]; Gen group = ch::group_of_series(*series)) {
             read_group_settings(element, *group, model::get(*series, field::DataPoints).get());
+            if (element.local_name() == "barChart") note_absent(*group, element, {"overlap"});
             cx::read_group_lines(element, source, *group);
             const std::string name(element.local_name());
             keep_ext(*group, element, source, name);
@@ -2086,6 +2105,8 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     }
     if (XmlNode p = chart.child(ns::c, "plotVisOnly")) model::set(chart_shape, field::PlotVisibleCellsOnly, p.bool_attr("val").value_or(true));
     if (XmlNode r = space.child(ns::c, "roundedCorners")) model::set(chart_shape, field::HasRoundedCorners, r.bool_attr("val").value_or(true));
+    note_absent(chart_shape, space, {"roundedCorners"});
+    note_absent(chart_shape, chart, {"dispBlanksAs"});
     read_text_format(space, source, chart_shape);
     if (auto style = space.child(ns::c, "style") ? space.child(ns::c, "style").int_attr("val") : std::nullopt)
         if (std::optional<int64_t> member = en::StyleType::from_xml(std::to_string(*style)))
