@@ -162,6 +162,14 @@ def add_hyperlink(p):
     first_portion(p).portion_format.hyperlink_manager.set_external_hyperlink_click("http://example.com/added")
 
 
+def make_bold(p):
+    first_portion(p).portion_format.font_bold = dudeze.NullableBool.TRUE
+
+
+def hide_slide(p):
+    p.dudeze[0].hidden = True
+
+
 def words(p, number):
     """The words of slide `number`'s shapes and table cells."""
     found = []
@@ -201,6 +209,12 @@ EDITS = [
     ("a slide deleted", lambda p: p.dudeze.remove_at(1), lambda p: len(p.dudeze) == 1,
      [(SLIDE2, "(part)"), ("ppt/slides/_rels/slide2.xml.rels", "(part)"), (CHART, "(part)"), (PICTURE, "(part)")]
      + _SLIDE_LISTED, _SLIDE_COUNTED),
+    ("the first slide and its notes deleted", lambda p: p.dudeze.remove_at(0), lambda p: len(p.dudeze) == 1,
+     [(SLIDE1, "(part)"), (SLIDE1_RELS, "(part)"), (NOTES, "(part)"), ("ppt/notesSlides/_rels/*", "(part)")]
+     + _SLIDE_LISTED, _SLIDE_COUNTED),
+    ("a slide cloned", lambda p: p.dudeze.add_clone(p.dudeze[0]), lambda p: len(p.dudeze) == 3,
+     [("ppt/slides/slide3.xml", "(part)"), ("ppt/notesSlides/notesSlide2.xml", "(part)")] + _SLIDE_LISTED,
+     _SLIDE_COUNTED),
     # (each deck's slide ids grow along its list)
     ("slides reordered", lambda p: p.dudeze.reorder(0, p.dudeze[1]),
      lambda p: p.dudeze[0].slide_id > p.dudeze[1].slide_id, [], []),
@@ -217,6 +231,10 @@ EDITS = [
     ("a picture replaced", replace_picture,
      lambda p: bytes(of_kind(p.dudeze[1], dudeze.PictureFrame).picture_format.picture.image.binary_data) == BLUE,
      [(PICTURE, "(bytes)"), (PICTURE, "(name)")], []),
+    ("a run made bold", make_bold, lambda p: first_portion(p).portion_format.font_bold == dudeze.NullableBool.TRUE,
+     [(SLIDE1, "a:rPr@b=1")], []),
+    ("a slide hidden", hide_slide, lambda p: p.dudeze[0].hidden,
+     [(SLIDE1, "p:sld@show=0"), ("docProps/app.xml", "ep:HiddenSlides#text")], []),
     ("a hyperlink added", add_hyperlink,
      lambda p: first_portion(p).portion_format.hyperlink_click.external_url == "http://example.com/added",
      [(SLIDE1, "a:hlinkClick@history=0"), (SLIDE1, "a:hlinkClick@r:id=-> http://example.com/added")],
@@ -338,7 +356,7 @@ class TemplateEditsTest(EditsTest):
     """The edits of a slide's shapes and of the slide list on a template
     LibreOffice converted to PPTX."""
     EDITS = {"a paragraph added", "a shape moved and resized", "a shape's fill recoloured", "a shape deleted",
-             "a slide added from a layout", "a slide deleted", "slides reordered"}
+             "a slide added from a layout", "a slide deleted", "slides reordered", "a slide hidden"}
     EXCEPTED = office_support.LIBREOFFICE_IDS
 
     @classmethod
