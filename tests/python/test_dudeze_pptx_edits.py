@@ -19,6 +19,7 @@ import pptx_producer_support as producer
 import resave_support
 import test_dudeze_libreoffice_templates as templates
 import test_dudeze_pptx_foreign_chart_content as charts
+import test_dudeze_pptx_libreoffice_charts as libreoffice_charts
 import velmora_support
 from pptx_dml_support import loaded, saved
 from pptx_foreign_support import _PML, xfrm
@@ -87,9 +88,12 @@ def furnished(make, chart=_CHART_XML):
 # Each producer's deck, its chart as that producer writes one.
 PRODUCERS = [
     ("PowerPoint", lambda: furnished(producer.powerpoint_deck, charts.extended_chart())),
-    ("LibreOffice", lambda: furnished(producer.libreoffice_deck)),
+    ("LibreOffice", lambda: furnished(producer.libreoffice_deck, libreoffice_charts.bar_chart())),
     ("python-pptx", lambda: furnished(producer.python_pptx_deck)),
 ]
+# What an edit changes of one producer's deck beside what it changes of any (excepted and counted entries): a
+# changed point of LibreOffice's values (their formula names no cells) makes them literal points.
+PRODUCER_EXCEPTED = {("LibreOffice", "a chart's value changed"): ([(CHART, "c:val")], [(CHART, "c:f")])}
 
 
 def text_shape(slide):
@@ -323,14 +327,15 @@ def _edit_case(name, edit, shows, excepted, counted):
         for producer_name, original in self.decks.items():
             with self.subTest(producer=producer_name):
                 p = loaded(original)
-                may = excepted + self.EXCEPTED if not isinstance(excepted, str) else self.EXCEPTED
+                also, also_counted = PRODUCER_EXCEPTED.get((producer_name, name), ([], []))
+                may = (excepted if not isinstance(excepted, str) else []) + self.EXCEPTED + also
                 counts = {}
                 if isinstance(excepted, str):  # the deleted shape's every entry
                     counts = shape_entries(original, SLIDE1, text_shape(p.dudeze[0]).name)
                 edit(p)
                 resaved = saved(p)
                 del p
-                for part, entry in counted:
+                for part, entry in counted + also_counted:
                     counts.setdefault(part, collections.Counter())[entry_of(entry)] += 1
                 diff = edit_diff(original, resaved, self.baselines[producer_name], may, counts)
                 if diff:

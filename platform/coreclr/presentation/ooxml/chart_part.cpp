@@ -81,6 +81,20 @@ constexpr std::pair<const char*, const char*> kLabelFlags[] = {
     {prop::ShowSeriesName, "showSerName"},      {prop::ShowPercentage, "showPercent"}, {prop::ShowBubbleSize, "showBubbleSize"},
 };
 
+// What the file left out of a chart space, a chart, a chart group or a label format, each element written
+// only once the user sets what it holds.
+constexpr const char* kAbsentElements = "c:absent";
+void note_absent(gs::GenObject& owner, const XmlNode& node, std::initializer_list<const char*> elements) {
+    std::string absent = kept::noted(owner, kAbsentElements);
+    for (const char* name : elements)
+        if (!node.child(ns::c, name)) absent.append(absent.empty() ? " " : "").append(name).append(" ");
+    kept::note(owner, kAbsentElements, absent);
+}
+bool absent(const gs::GenObject* owner, const char* element, const char* property = nullptr) {
+    if (!owner || (property && owner->has(property))) return false;
+    return kept::noted(*owner, kAbsentElements).find(" " + std::string(element) + " ") != std::string::npos;
+}
+
 // The token of an enumeration property's member (null: unset, or a member not written).
 const char* token_of(const gs::GenObject& object, const char* name, const gs::EnumTokens& tokens) {
     if (!object.has(name)) return nullptr;
@@ -401,7 +415,8 @@ void write_label_format(XmlWriter& xml, PartSink& sink, const gs::GenObject& for
     write_text_format(xml, sink, format);
     if (const char* position = token_of(format, prop::Position, en::LegendDataLabelPosition::xml))
         val(xml, "c:dLblPos", position);
-    for (const auto& [property, element] : kLabelFlags) val_bool(xml, (std::string("c:") + element).c_str(), flag(format, property));
+    for (const auto& [property, element] : kLabelFlags)
+        if (!absent(&format, element, property)) val_bool(xml, (std::string("c:") + element).c_str(), flag(format, property));
     if (format.has(prop::Separator)) xml.open("c:separator").text(text_of(format, prop::Separator)).close();
 }
 
@@ -497,6 +512,7 @@ void read_label_format(const XmlNode& holder, PartSource& source, gs::GenObject&
     read_token(holder, "dLblPos", format, prop::Position, en::LegendDataLabelPosition::xml);
     for (const auto& [property, element] : kLabelFlags)
         if (XmlNode f = holder.child(ns::c, element)) format.set(property, f.bool_attr("val").value_or(true));
+    note_absent(format, holder, {"showBubbleSize"});  // LibreOffice's labels of other charts than bubbles
     if (XmlNode separator = holder.child(ns::c, "separator")) model::set(format, field::Separator, utf8_to_utf16(separator.text()));
     if (XmlNode leader = holder.child(ns::c, "showLeaderLines")) model::set(format, field::ShowLeaderLines, leader.bool_attr("val").value_or(true));
 }
@@ -684,20 +700,6 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
         if (const char* shape = token_of(series, prop::Bar3DShape, en::ChartShapeType::xml)) val(xml, "c:shape", shape);
     write_ext(xml, sink, &series);
     xml.close();
-}
-
-// What the file left out of a chart space, a chart or a chart group, each element written only once the user
-// sets what it holds.
-constexpr const char* kAbsentElements = "c:absent";
-void note_absent(gs::GenObject& owner, const XmlNode& node, std::initializer_list<const char*> elements) {
-    std::string absent = kept::noted(owner, kAbsentElements);
-    for (const char* name : elements)
-        if (!node.child(ns::c, name)) absent.append(absent.empty() ? " " : "").append(name).append(" ");
-    kept::note(owner, kAbsentElements, absent);
-}
-bool absent(const gs::GenObject* owner, const char* element, const char* property = nullptr) {
-    if (!owner || (property && owner->has(property))) return false;
-    return kept::noted(*owner, kAbsentElements).find(" " + std::string(element) + " ") != std::string::npos;
 }
 
 // c:custSplit: the indexes, among the first series' points, of the points in the second pie.
