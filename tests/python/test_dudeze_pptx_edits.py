@@ -32,9 +32,13 @@ CHART = "ppt/charts/chart9.xml"
 PICTURE = "ppt/media/image9.png"
 BLUE = image_support.png_bytes(2, 2, [[(0, 0, 255, 255)] * 2] * 2)
 
-# A second slide on the first layout: a table, a chart and a picture.
-_CHART_XML = charts.bar_chart(charts.series(0, "Sales", charts.str_ref("Sheet1!$A$2:$A$3", ["North", "South"]),
-                                            [3, 5]))
+# A second slide on the first layout: a table, a chart and a picture. The chart's values shown by its
+# group's labels, as python-pptx writes a plot's labels.
+_CHART_XML = charts.bar_chart(
+    charts.series(0, "Sales", charts.str_ref("Sheet1!$A$2:$A$3", ["North", "South"]), [3, 5]),
+    group_labels='<c:dLbls><c:numFmt formatCode="0.0" sourceLinked="0"/><c:showLegendKey val="0"/><c:showVal val="1"/>'
+                 '<c:showCatName val="0"/><c:showSerName val="0"/><c:showPercent val="0"/><c:showBubbleSize val="0"/>'
+                 '</c:dLbls>')
 _FURNITURE = (
     producer.TABLE_FRAME.replace('id="3" name="Table 2"', 'id="2" name="Table 1"')
     + '<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="3" name="Chart 2"/><p:cNvGraphicFramePr/><p:nvPr/>'

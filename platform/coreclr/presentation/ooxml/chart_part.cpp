@@ -463,8 +463,9 @@ std::string group_labels_guard(std::string_view element, const std::vector<Gen>&
     return guard;
 }
 
-// The series' labels: the labels of single points, then the series' own format.
-void write_labels(XmlWriter& xml, PartSink& sink, gs::GenObject& series) {
+// The series' labels: the labels of single points, then the series' own format; none where the series
+// shows its group's labels (`group_shown`: the group's kept labels are written) and no point has its own.
+void write_labels(XmlWriter& xml, PartSink& sink, gs::GenObject& series, bool group_shown) {
     Gen labels = model::get(series, field::Labels);
     Gen format = labels ? model::get(*labels, field::DefaultDataLabelFormat) : nullptr;
     std::vector<std::pair<std::size_t, Gen>> own;  // a label, or the point whose deleted label is kept
@@ -475,6 +476,7 @@ void write_labels(XmlWriter& xml, PartSink& sink, gs::GenObject& series) {
             else if (kept::holds(*all[i], kDeletedLabel)) own.emplace_back(i, all[i]);
     }
     if (!has_settings(format) && own.empty()) return;
+    if (group_shown && own.empty() && !kept::noted(*labels, kFromGroup).empty()) return;
     auto empty = gs::make_object(kLabelFormat);
     xml.open("c:dLbls");
     for (const auto& [index, label] : own) {
@@ -587,7 +589,7 @@ int64_t series_number(gs::GenObject& data, const gs::GenObject& series, std::siz
 }
 
 void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenObject& series, std::size_t index,
-                  const cx::TypeXml& t, int64_t type) {
+                  const cx::TypeXml& t, int64_t type, bool group_labels) {
     ch::TypeInfo info = ch::type_info(type);
     std::string element = t.element;
     xml.open("c:ser");
@@ -654,7 +656,7 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
             xml.close();
         }
     }
-    write_labels(xml, sink, series);
+    write_labels(xml, sink, series, group_labels);
     bool xy = info.shape == ch::Shape::scatter || info.shape == ch::Shape::bubble;
     bool bars_allowed = element == "barChart" || element == "lineChart" || element == "areaChart" || xy;
     auto custom_column = [&](bool x, bool plus) {
@@ -777,12 +779,14 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
         val_bool(xml, "c:varyColors", varied.value_or(t.axes == 0));
     // each series numbered by its place in the data, whichever group holds it
     Gen list = model::collection(data, prop::Series, ch::kSeriesList);
+    const std::string labels_guard = group_labels_guard(element, group.series);
+    const bool group_labels = settings && kept::holds(*settings, kGroupLabels, labels_guard);
     for (const Gen& series : group.series) {
         std::ptrdiff_t at = model::position_of(*list, series.get());
-        write_series(xml, sink, data, *series, at >= 0 ? static_cast<std::size_t>(at) : index, t, group.type);
+        write_series(xml, sink, data, *series, at >= 0 ? static_cast<std::size_t>(at) : index, t, group.type, group_labels);
         ++index;
     }
-    if (settings) kept::write(xml, sink, *settings, kGroupLabels, group_labels_guard(element, group.series));
+    if (group_labels) kept::write(xml, sink, *settings, kGroupLabels, labels_guard);
     auto setting = [&](const char* name, int64_t fallback, int64_t low, int64_t high) {
         int64_t v = settings ? integer(*settings, name, fallback) : fallback;
         return settings && !within(v, low, high, *settings, name, sink) ? fallback : v;
