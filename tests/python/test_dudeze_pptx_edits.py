@@ -92,7 +92,7 @@ def furnished(make, chart=_CHART_XML):
 # Each producer's deck, its chart as that producer writes one.
 PRODUCERS = [
     ("PowerPoint", lambda: furnished(producer.powerpoint_deck, charts.extended_chart())),
-    ("LibreOffice", lambda: furnished(producer.libreoffice_deck, libreoffice_charts.bar_chart())),
+    ("LibreOffice", lambda: furnished(producer.libreoffice_deck, libreoffice_charts.column_extras())),
     ("python-pptx", lambda: furnished(producer.python_pptx_deck)),
 ]
 # What an edit changes of one producer's deck beside what it changes of any (excepted and counted entries): a

@@ -281,6 +281,9 @@ void read_data_table(const XmlNode& plot_area, gen::GenObject& chart) {
         if (auto v = val_bool(node, element)) table->set(property, *v);
 }
 
+// Which of c:order and c:period a trend line was read with.
+constexpr const char* kTrendlineHeld = "c:trendline/held";
+
 void write_series_extras(XmlWriter& xml, PartSink& sink, const gen::GenObject& series, bool trend_lines,
                          bool error_bars, bool xy, const CustomBars& custom) {
     if (Gen lines = trend_lines ? model::get(series, field::TrendLines) : nullptr)
@@ -292,9 +295,13 @@ void write_series_extras(XmlWriter& xml, PartSink& sink, const gen::GenObject& s
             if (auto* s = std::get_if<std::u16string>(&name); s && !s->empty()) xml.open("c:name").text(utf16_to_utf8(*s)).close();
             write_format(xml, sink, model::get(*line, field::Format).get(), false);
             val(xml, "c:trendlineType", type);
+            // a polynomial's order and a moving average's period, the others' as the file held them
+            const std::string held = kept::noted(*line, kTrendlineHeld), kind = type;
             double order = real_of(*line, prop::Order, 2), period = real_of(*line, prop::Period, 2);
-            if (order >= 2 && order <= 6) val(xml, "c:order", text(order));
-            if (period >= 2 && period <= 255) val(xml, "c:period", text(period));
+            if (order >= 2 && order <= 6 && (kind == "poly" || held.find("order") != std::string::npos))
+                val(xml, "c:order", text(order));
+            if (period >= 2 && period <= 255 && (kind == "movingAvg" || held.find("period") != std::string::npos))
+                val(xml, "c:period", text(period));
             if (has_number(*line, prop::Forward)) val(xml, "c:forward", text(real_of(*line, prop::Forward, 0)));
             if (has_number(*line, prop::Backward)) val(xml, "c:backward", text(real_of(*line, prop::Backward, 0)));
             if (has_number(*line, prop::Intercept)) val(xml, "c:intercept", text(real_of(*line, prop::Intercept, 0)));
@@ -348,6 +355,8 @@ void read_series_extras(const XmlNode& ser, PartSource& source, gen::GenObject& 
             read_format(node, source, *line, prop::Format, kFormat, false);
             if (auto v = val_number(node, "order"); v && *v >= 2 && *v <= 6) line->set(prop::Order, static_cast<uint64_t>(*v));
             if (auto v = val_number(node, "period"); v && *v >= 2 && *v <= 255) model::set(*line, field::Period, static_cast<uint64_t>(*v));
+            kept::note(*line, kTrendlineHeld, std::string(node.child(ns::c, "order") ? "order " : "") +
+                                                   (node.child(ns::c, "period") ? "period" : ""));
             for (auto [element, property] : {std::pair{"forward", prop::Forward}, std::pair{"backward", prop::Backward},
                                              std::pair{"intercept", prop::Intercept}})
                 if (auto v = val_number(node, element)) line->set(property, *v);
