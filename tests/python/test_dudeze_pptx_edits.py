@@ -47,7 +47,12 @@ _FURNITURE = (
     'schemas.openxmlformats.org/drawingml/2006/chart" r:id="rId2"/></a:graphicData></a:graphic></p:graphicFrame>'
     '<p:pic><p:nvPicPr><p:cNvPr id="4" name="Picture 3"/><p:cNvPicPr><a:picLocks noChangeAspect="1"/></p:cNvPicPr>'
     '<p:nvPr/></p:nvPicPr><p:blipFill><a:blip r:embed="rId3"/><a:stretch><a:fillRect/></a:stretch></p:blipFill>'
-    '<p:spPr>%s%s</p:spPr></p:pic>' % (xfrm(400, 350, 100, 100), producer.RECT))
+    '<p:spPr>%s%s</p:spPr></p:pic>' % (xfrm(400, 350, 100, 100), producer.RECT)
+    # empty placeholders: python-pptx's (no text body) and PowerPoint's (an empty paragraph)
+    + foreign.placeholder(5, "Title 4", 'type="title"')
+    + foreign.placeholder(6, "Content Placeholder 5", 'idx="1"').replace(
+        "</p:spPr>", '</p:spPr><p:txBody><a:bodyPr/><a:lstStyle/><a:p><a:endParaRPr lang="en-US" dirty="0"/></a:p>'
+        '</p:txBody>'))
 
 
 def furnished(make, chart=_CHART_XML):
@@ -174,6 +179,23 @@ def make_bold(p):
     first_portion(p).portion_format.font_bold = dudeze.NullableBool.TRUE
 
 
+def restyle_run(p):
+    portion_format = first_portion(p).portion_format
+    portion_format.latin_font = dudeze.FontData("Liberation Serif")
+    portion_format.font_height = 20
+    portion_format.fill_format.fill_type = dudeze.FillType.SOLID
+    portion_format.fill_format.solid_fill_color.color = mirotal.Color.from_argb(255, 0x12, 0x34, 0x56)
+
+
+def placeholders(slide):
+    return [s for s in slide.shapes if s.name in ("Title 4", "Content Placeholder 5")]
+
+
+def type_into_placeholders(p):
+    for shape in placeholders(p.dudeze[1]):
+        shape.text_frame.text = "Typed " + shape.name.split()[0]
+
+
 def hide_slide(p):
     p.dudeze[0].hidden = True
 
@@ -241,6 +263,17 @@ EDITS = [
      [(PICTURE, "(bytes)"), (PICTURE, "(name)")], []),
     ("a run made bold", make_bold, lambda p: first_portion(p).portion_format.font_bold == dudeze.NullableBool.TRUE,
      [(SLIDE1, "a:rPr@b=1")], []),
+    ("a run's font, size and colour changed", restyle_run,
+     lambda p: first_portion(p).portion_format.latin_font.font_name == "Liberation Serif",
+     [(SLIDE1, "a:rPr@sz=2000"), (SLIDE1, "a:latin@typeface=Liberation Serif"), (SLIDE1, "a:srgbClr@val=123456")],
+     [(SLIDE1, "a:latin"), (SLIDE1, "a:solidFill"), (SLIDE1, "a:srgbClr")]),
+    # python-pptx's placeholder then has a text body of its own
+    ("text typed into empty placeholders", type_into_placeholders,
+     lambda p: [s.text_frame.text for s in placeholders(p.dudeze[1])] == ["Typed Title", "Typed Content"],
+     [(SLIDE2, "a:t#text=Typed Title"), (SLIDE2, "a:t#text=Typed Content"), (SLIDE2, "a:endParaRPr"),
+      (SLIDE2, "a:endParaRPr@lang"), (SLIDE2, "a:endParaRPr@dirty")],
+     [(SLIDE2, "p:txBody"), (SLIDE2, "a:bodyPr"), (SLIDE2, "a:lstStyle"), (SLIDE2, "a:p"), (SLIDE2, "a:r"),
+      (SLIDE2, "a:r"), (SLIDE2, "a:rPr"), (SLIDE2, "a:rPr"), (SLIDE2, "a:t"), (SLIDE2, "a:t")]),
     ("a slide hidden", hide_slide, lambda p: p.dudeze[0].hidden,
      [(SLIDE1, "p:sld@show=0"), ("docProps/app.xml", "ep:HiddenSlides#text")], []),
     ("a hyperlink added", add_hyperlink,
