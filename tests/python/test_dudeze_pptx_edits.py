@@ -18,11 +18,12 @@ import pptx_foreign_support as foreign
 import pptx_producer_support as producer
 import resave_support
 import test_dudeze_libreoffice_templates as templates
+import test_dudeze_pptx_chart_fills as chart_fills
 import test_dudeze_pptx_foreign_chart_content as charts
 import test_dudeze_pptx_libreoffice_charts as libreoffice_charts
 import velmora_support
 from pptx_dml_support import loaded, saved
-from pptx_foreign_support import _PML, xfrm
+from pptx_foreign_support import _PML, CHART_PART, chart_deck, xfrm
 from velmora import dudeze, mirotal
 
 PRESENTATION_PART = producer.PRESENTATION
@@ -159,8 +160,8 @@ def table_cell(p):
     of_kind(p.dudeze[1], dudeze.Table).rows[0][0].text_frame.paragraphs[0].portions[0].text = "Celled"
 
 
-def chart_value(p):
-    of_kind(p.dudeze[1], dudeze.charts.Chart).chart_data.series[0].data_points[1].value.data = 7
+def chart_value(p, slide=1):
+    of_kind(p.dudeze[slide], dudeze.charts.Chart).chart_data.series[0].data_points[1].value.data = 7
 
 
 def notes_text(p):
@@ -386,6 +387,51 @@ def _edit_case(name, edit, shows, excepted, counted):
 for _edit in EDITS:
     _case = _edit_case(*_edit)
     setattr(EditsTest, _case.__name__, _case)
+
+
+# Charts of each kind as their producers write them, a value changed: (what, the deck, what the change may
+# change beside the value and the data's workbook, as excepted pairs and counted entries).
+_LIBREOFFICE_VALUES = ([(CHART_PART, "c:val")], [(CHART_PART, "c:f")])
+# (the workbook's relationship beside those read)
+_WORKBOOK_RELATED = ([], [("ppt/charts/_rels/chart1.xml.rels", "rel:Relationship@" + entry) for entry in (
+    "Target=ppt/embeddings/chartWorkbook1.xlsx", "Type=%spackage" % foreign._R, "Id")])
+CHART_KINDS = [
+    ("points' labels of their own and of their series, each showing what it names alone",
+     lambda: chart_deck(charts.labelled_chart()), ([], [])),
+    ("3-D columns of the group's gap depth and shape", lambda: chart_deck(
+        chart_fills.columns_3d().replace('<c:axId val="3"/>', "")), ([], [])),
+    ("bubbles of the default scale", lambda: chart_deck(chart_fills.bubbles().replace('<c:bubbleScale val="100"/>', "")),
+     ([], [])),
+    ("bubbles showing the negative ones", lambda: chart_deck(chart_fills.bubbles().replace(
+        '<c:bubbleScale val="100"/>', '<c:bubbleScale val="100"/><c:showNegBubbles val="1"/>')), ([], [])),
+    ("a filled radar, its series of no markers", lambda: chart_deck(chart_fills.radar()), ([], [])),
+    ("LibreOffice's stock chart, its series of no markers", lambda: chart_deck(libreoffice_charts.stock_chart()),
+     _LIBREOFFICE_VALUES),
+    # (the picture under the name it was read by)
+    ("slices filled with a picture", lambda: chart_fills.package(chart_fills.pie()), _WORKBOOK_RELATED),
+]
+
+
+class ChartKindsEditTest(velmora_support.LiveHandlesTestCase):
+    """A value changed in charts of each kind: the chart written again from
+    the model leaves out what the file left out and keeps what it held."""
+
+    def test_a_changed_value_changes_the_chart_no_further(self):
+        excepted = [(CHART_PART, "c:v#text"), (CHART_PART, "c:externalData"), ("ppt/embeddings/*", "(part)")]
+        for what, make, (also, also_counted) in CHART_KINDS:
+            with self.subTest(what):
+                original = make()
+                baseline = resave_support.compare(original, saved(loaded(original)))
+                p = loaded(original)
+                chart_value(p, 0)
+                resaved = saved(p)
+                del p
+                counted = {}
+                for part, entry in also_counted:
+                    counted.setdefault(part, collections.Counter())[entry_of(entry)] += 1
+                diff = edit_diff(original, resaved, baseline, excepted + also, counted)
+                if diff:
+                    self.fail("the changed value changed more:\n%s" % diff.report())
 
 
 # The edits made at once to each deck that LibreOffice then opens.

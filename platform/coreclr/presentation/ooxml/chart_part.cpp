@@ -363,6 +363,9 @@ void write_chart_area(XmlWriter& xml, PartSink& sink, const gs::GenObject& chart
 // A marker read with the symbol "auto" (the producer's automatic one, which no symbol kind holds): written back
 // while no symbol is set.
 constexpr const char* kAutomaticSymbol = "c:marker/auto";
+// A series read without a marker: the chart type it was read as, whose markers it shows (none where the type
+// shows none), written without one while it is of that type and its marker unset.
+constexpr const char* kNoMarker = "c:marker/absent";
 
 // A marker's symbol, size and format; `none`: the series' type shows no markers.
 void write_marker(XmlWriter& xml, PartSink& sink, const gs::GenObject* marker, bool none) {
@@ -512,9 +515,10 @@ void read_label_format(const XmlNode& holder, PartSource& source, gs::GenObject&
         model::set(format, field::IsNumberFormatLinkedToSource, code.bool_attr("sourceLinked").value_or(false));
     }
     read_token(holder, "dLblPos", format, prop::Position, en::LegendDataLabelPosition::xml);
+    // (what a label leaves out it takes from its series' or group's labels: written left out)
     for (const auto& [property, element] : kLabelFlags)
         if (XmlNode f = holder.child(ns::c, element)) format.set(property, f.bool_attr("val").value_or(true));
-    note_absent(format, holder, {"showBubbleSize"});  // LibreOffice's labels of other charts than bubbles
+        else note_absent(format, holder, {element});
     if (XmlNode separator = holder.child(ns::c, "separator")) model::set(format, field::Separator, utf8_to_utf16(separator.text()));
     if (XmlNode leader = holder.child(ns::c, "showLeaderLines")) model::set(format, field::ShowLeaderLines, leader.bool_attr("val").value_or(true));
 }
@@ -621,7 +625,9 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
     bool pie = t.axes == 0;
     if (inverting)
         if (std::optional<bool> invert = held_bool(series, prop::InvertIfNegative)) val_bool(xml, "c:invertIfNegative", *invert);
-    if (line_like) write_marker(xml, sink, model::get(series, field::Marker).get(), no_markers);
+    Gen series_marker = line_like ? model::get(series, field::Marker) : nullptr;
+    bool as_read = !has_settings(series_marker) && kept::noted(series, kNoMarker) == std::to_string(type);
+    if (line_like && !as_read) write_marker(xml, sink, series_marker.get(), no_markers);
     // A pie's exploded series reads back as an exploded chart of its kind.
     int64_t explosion = integer(series, prop::Explosion, t.exploded ? 25 : 0);
     if (!pie || explosion < 0 || explosion > 400) {
@@ -703,6 +709,9 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
     write_ext(xml, sink, &series);
     xml.close();
 }
+
+// A bubble group's c:showNegBubbles, "1" or "0".
+constexpr const char* kNegativeBubbles = "c:showNegBubbles";
 
 // c:custSplit: the indexes, among the first series' points, of the points in the second pie.
 void write_custom_split(XmlWriter& xml, const gs::GenObject& settings, const Group& group) {
@@ -793,14 +802,16 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
     };
     if (element == "barChart" || element == "bar3DChart") {
         val(xml, "c:gapWidth", setting(prop::GapWidth, 150, 0, 500));
-        if (element == "bar3DChart") val(xml, "c:gapDepth", setting(prop::GapDepth, 150, 0, 500));
+        // (what the file left out, where it stands at the element's default, left out)
+        if (int64_t depth = setting(prop::GapDepth, 150, 0, 500); element == "bar3DChart" && !(depth == 150 && absent(settings.get(), "gapDepth")))
+            val(xml, "c:gapDepth", depth);
         // Stacked bars overlap wholly: the model's overlap of none is written so.
         bool stacked = t.grouping && std::string(t.grouping) != "clustered" && std::string(t.grouping) != "standard";
         int64_t overlap = setting(prop::Overlap, 0, -100, 100);
         // (every group holds an overlap: none is what the file's absence says)
         if (element == "barChart" && !(overlap == 0 && absent(settings.get(), "overlap")))
             val(xml, "c:overlap", stacked && overlap == 0 ? 100 : overlap);
-        if (t.shape) val(xml, "c:shape", t.shape);
+        if (t.shape && !(std::string_view(t.shape) == "box" && absent(settings.get(), "shape"))) val(xml, "c:shape", t.shape);
     }
     cx::write_group_lines(xml, sink, settings.get(), element);
     if (element == "lineChart") {
@@ -831,8 +842,11 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
     if (element == "doughnutChart") val(xml, "c:holeSize", setting(prop::DoughnutHoleSize, 50, 10, 90));
     if (element == "bubbleChart") {
         val_bool(xml, "c:bubble3D", t.flag);
-        val(xml, "c:bubbleScale", setting(prop::BubbleSizeScale, 100, 0, 300));
-        val_bool(xml, "c:showNegBubbles", false);
+        if (int64_t scale = setting(prop::BubbleSizeScale, 100, 0, 300); !(scale == 100 && absent(settings.get(), "bubbleScale")))
+            val(xml, "c:bubbleScale", scale);
+        // (which the model does not read: as read)
+        std::string negative = settings ? kept::noted(*settings, kNegativeBubbles) : std::string();
+        if (!absent(settings.get(), "showNegBubbles")) val_bool(xml, "c:showNegBubbles", negative == "1");
     }
     if (t.axes > 0) {
         val(xml, "c:axId", group.secondary ? ids.second_category : ids.category);
@@ -1596,6 +1610,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
             if (Gen format = model::get(*series, field::Format)) format->remove(prop::Line);
     }
     read_marker(ser, source, *series, t.markers || (t.style && std::string_view(t.style).find("arker") != std::string_view::npos));
+    if (!ser.child(ns::c, "marker")) kept::note(*series, kNoMarker, std::to_string(type));
     if (XmlNode invert = ser.child(ns::c, "invertIfNegative")) model::set(*series, field::InvertIfNegative, invert.bool_attr("val").value_or(true));
     read_token(ser, "shape", *series, prop::Bar3DShape, en::ChartShapeType::xml);
     if (auto explosion = ser.child(ns::c, "explosion") ? ser.child(ns::c, "explosion").int_attr("val") : std::nullopt)
@@ -2056,7 +2071,11 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     for (std::size_t i = 0; i < firsts.size(); ++i)
         if (const auto& [element, series] = firsts[i]; Gen group = ch::group_of_series(*series)) {
             read_group_settings(element, *group, model::get(*series, field::DataPoints).get());
+            // (each absence the element's default)
             if (element.local_name() == "barChart") note_absent(*group, element, {"overlap"});
+            note_absent(*group, element, {"gapDepth", "shape", "bubbleScale", "showNegBubbles"});
+            if (XmlNode negative = element.child(ns::c, "showNegBubbles"))
+                kept::note(*group, kNegativeBubbles, negative.bool_attr("val").value_or(true) ? "1" : "0");
             cx::read_group_lines(element, source, *group);
             const std::string name(element.local_name());
             keep_ext(*group, element, source, name);

@@ -245,7 +245,7 @@ public:
         if (!r || r->external || m_load.strict || !m_load.keeper().keeps_whole(r->target)) return nullptr;
         m_load.keeper().pack_embeddings();  // a workbook is read when its cells are
         Gen kept = m_load.keeper().relation(*r);
-        // the embeddings it relates keep their names when written again
+        // the embeddings and media it relates keep their names when written again
         std::vector<Gen> pending{kept ? model::get(*kept, field::KeptPart) : nullptr};
         while (!pending.empty()) {
             Gen part = std::move(pending.back());
@@ -254,7 +254,7 @@ public:
             for (const Gen& relation : relations ? model::objects(*relations) : std::vector<Gen>{})
                 if (Gen target = model::get(*relation, field::KeptPart)) {
                     std::string name = utf16_to_utf8(model::get(*target, field::KeptName));
-                    if (name.rfind(parts::kEmbeddingsFolder, 0) == 0) {
+                    if (name.rfind(parts::kEmbeddingsFolder, 0) == 0 || name.rfind(parts::kMediaFolder, 0) == 0) {
                         const Bytes& data = model::get(*target, field::KeptData);
                         m_load.read_medium(model::get(*target, field::KeptPacked) ? packed_key(data) : kept::fingerprint(data), name);
                     }
