@@ -17,6 +17,7 @@
 #include "presentation/charts/chart_model.h"
 #include "presentation/fill/colour_model.h"
 #include "presentation/ooxml/chart_options.h"
+#include "presentation/ooxml/chart_types.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/export/odp_common.h"
 #include "presentation/export/odp_fields.h"
@@ -112,6 +113,8 @@ const OdfType kTypes[] = {
     {en::ChartType::Bubble, "bubble"},
     {en::ChartType::HighLowClose, "stock"},
     {en::ChartType::OpenHighLowClose, "stock"},
+    {en::ChartType::VolumeHighLowClose, "stock"},
+    {en::ChartType::VolumeOpenHighLowClose, "stock"},
 };
 
 const OdfType* odf_type(int64_t type) {
@@ -294,6 +297,23 @@ std::string own_fill(const ChartFills& fills, const Gen& fill_format, std::initi
     return listed(fills.properties(*fill_format));
 }
 
+// A line format as chart_style's list: none where it sets no kind of fill, no stroke where it is of no fill,
+// else its solid colour and its width where set.
+std::string own_stroke(const gen::GenObject* line) {
+    Gen paint = line ? model::get(*line, field::FillFormat) : nullptr;
+    std::optional<int64_t> set = paint ? model::find(*paint, field::FillType) : std::nullopt;
+    if (!set || *set == dz::FillType::NotDefined) return {};
+    if (*set == dz::FillType::NoFill) return "draw:stroke=none";
+    fill::Fill f = fill::effective_fill(*paint);
+    if (f.kind != fill::FillKind::solid) return {};
+    char colour[8];
+    std::snprintf(colour, sizeof colour, "#%02x%02x%02x", f.colour.r, f.colour.g, f.colour.b);
+    std::string out = std::string("draw:stroke=solid;svg:stroke-color=") + colour;
+    if (std::optional<double> width = ox::dml::number_value(*line, prop::Width); width && *width >= 0)
+        out += ";svg:stroke-width=" + number_text(*width) + "pt";
+    return out;
+}
+
 // Classes whose series stand on the same category and value axes, so one chart holds them mixed.
 bool mixable(const std::string& cls) { return cls == "bar" || cls == "line" || cls == "area"; }
 
@@ -307,9 +327,11 @@ const OdfType* series_type(const OdfType& chart_type, const gen::GenObject& seri
 
 // A stock chart's series between the model's order (an open, then high, low, close) and the file's (an open, then
 // low, high, close): the high and low swapped, each way.
+// A volume's series stands before them all.
 template <typename T>
-void stock_order(std::vector<T>& series) {
-    std::size_t high = series.size() >= 4 ? 1 : 0;
+void stock_order(std::vector<T>& series, bool volume) {
+    const std::size_t first = volume && !series.empty() ? 1 : 0;
+    std::size_t high = first + (series.size() - first >= 4 ? 1 : 0);
     if (series.size() >= high + 2) std::swap(series[high], series[high + 1]);
 }
 
@@ -334,7 +356,8 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     bool pie = std::string_view(t.cls) == "circle" || std::string_view(t.cls) == "ring";
     Gen data = model::get(chart, field::ChartData);
     std::vector<Gen> series = series_of(chart);
-    if (std::string_view(t.cls) == "stock") stock_order(series);
+    const bool volume = ox::charts::has_volume(t.type);
+    if (std::string_view(t.cls) == "stock") stock_order(series, volume);
     std::vector<Gen> categories = data ? model::objects(*model::collection(*data, prop::Categories, ch::kCategories)) : std::vector<Gen>{};
     std::vector<std::vector<Gen>> points;
     std::size_t rows = xy ? 0 : categories.size();
@@ -393,10 +416,29 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     if (t.stacking == percent) area += ";chart:percentage=true";
     if (t.spline) area += ";chart:interpolation=cubic-spline";
     if (view && ox::dml::bool_value(*view, prop::RightAngleAxes).value_or(false)) area += ";chart:right-angled-axes=true";
+    // a stock chart's candlesticks (where it has opens): their rising and falling bodies, and its high-low lines
+    const bool candles = t.type == en::ChartType::OpenHighLowClose || t.type == en::ChartType::VolumeOpenHighLowClose;
+    if (candles) area += ";chart:japanese-candle-stick=true";
     chart_style(xml, "PA", area, "");
+    std::vector<std::pair<const char*, std::string>> stock_parts;  // (element, its graphic properties)
+    if (std::string_view(t.cls) == "stock" && data) {
+        std::vector<Gen> groups = ch::series_groups(*data);
+        Gen group = groups.empty() ? nullptr : groups.front();
+        Gen bars = group && candles ? model::get(*group, field::UpDownBars) : nullptr;
+        for (auto [element, slot] : {std::pair{"stock-gain-marker", field::UpBarsFormat}, std::pair{"stock-loss-marker", field::DownBarsFormat}})
+            if (Gen format = bars ? model::get(*bars, slot) : nullptr) {
+                std::string graphic = own_fill(fills, model::get(*format, field::Fill), any), line = own_stroke(model::get(*format, field::Line).get());
+                stock_parts.emplace_back(element, graphic + (graphic.empty() || line.empty() ? "" : ";") + line);
+            }
+        Gen lines = group ? model::get(*group, field::HiLowLinesFormat) : nullptr;
+        if (std::string line = own_stroke(lines ? model::get(*lines, field::Line).get() : nullptr); !line.empty())
+            stock_parts.emplace_back("stock-range-line", line);
+        for (std::size_t k = 0; k < stock_parts.size(); ++k) chart_style(xml, "ST" + std::to_string(k), "", stock_parts[k].second);
+    }
     Gen axes = model::get(chart, field::Axes);
     // the series on the second value axis; a second category axis where the model shows one beside it
-    auto secondary = [&](std::size_t i) { return !pie && model::get(*series[i], field::PlotOnSecondAxis); };
+    // (a volume's prices on the second by their type)
+    auto secondary = [&](std::size_t i) { return !pie && (volume ? i > 0 : bool(model::get(*series[i], field::PlotOnSecondAxis))); };
     bool seconded = false;
     for (std::size_t i = 0; i < series.size(); ++i) seconded = seconded || secondary(i);
     // an axis's own shown flag, where the model holds one
@@ -519,7 +561,7 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     }
     for (std::size_t i = 0; i < series.size(); ++i) {
         int32_t column = static_cast<int32_t>(xy ? per * i + per - 1 : i + 1);
-        xml.open("chart:series").attr("chart:style-name", "S" + std::to_string(i)).attr("chart:class", std::string("chart:") + series_type(t, *series[i])->cls);
+        xml.open("chart:series").attr("chart:style-name", "S" + std::to_string(i)).attr("chart:class", std::string("chart:") + (volume && i == 0 ? "bar" : series_type(t, *series[i])->cls));
         if (secondary(i)) xml.attr("chart:attached-axis", "secondary-y");
         if (rows > 0) xml.attr("chart:values-cell-range-address", range_address(1, column, last_row, column));
         xml.attr("chart:label-cell-address", range_address(0, column, 0, column));
@@ -541,6 +583,8 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
         }
         xml.close();
     }
+    for (std::size_t k = 0; k < stock_parts.size(); ++k)
+        xml.open(std::string("chart:") + stock_parts[k].first).attr("chart:style-name", "ST" + std::to_string(k)).close();
     if (!wall_fill.empty()) xml.open("chart:wall").attr("chart:style-name", "W").close();
     if (!floor_fill.empty()) xml.open("chart:floor").attr("chart:style-name", "F").close();
     xml.close();  // plot-area
@@ -684,6 +728,8 @@ constexpr const char* kFormat = "Velmora.Dudeze.Charts.Format";
 constexpr const char* kFill = "Velmora.Dudeze.FillFormat";
 constexpr const char* kLine = "Velmora.Dudeze.LineFormat";
 constexpr const char* kLineFill = "Velmora.Dudeze.LineFillFormat";
+constexpr const char* kUpDownBars = "Velmora.Dudeze.Charts.UpDownBarsManager";
+constexpr const char* kChartLines = "Velmora.Dudeze.Charts.ChartLinesFormat";
 // What a series without a fill colour of its own is filled with, a bar's outline without a colour drawn in.
 constexpr fill::Argb kSeriesDefault{255, 0x99, 0xcc, 0xff}, kBarOutline{255, 0, 0, 0};
 
@@ -890,9 +936,13 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
     };
     const OdfType* best = best_of(cls);
     // a stock chart's type by its series: low, high and close, an open before them
+    // (and the volumes' columns, a series of bars, before them)
+    bool volume = false;
     if (cls == "stock") {
-        best = odf_type(listed.size() >= 4 ? en::ChartType::OpenHighLowClose : en::ChartType::HighLowClose);
-        stock_order(listed);
+        volume = listed.size() >= 4 && (listed.front().attr("class", kChartNs).value_or("") == "chart:bar" ||
+                                        style_flag(area_style, "stock-with-volume"));
+        best = odf_type(ox::charts::stock_type(listed.size(), volume));
+        stock_order(listed, volume);
     }
     if (!best) {
         warn("a chart of a class not read (dropped)");
@@ -1008,7 +1058,8 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
                 labelled = true;
             }
         if (labelled) read_number_format(root, style, *label_format());
-        if (s.attr("attached-axis", kChartNs).value_or("") == "secondary-y") model::set(*series, field::PlotOnSecondAxis, true);
+        // (a volume's prices stand on the secondary axis by their type)
+        if (s.attr("attached-axis", kChartNs).value_or("") == "secondary-y" && !volume) model::set(*series, field::PlotOnSecondAxis, true);
         list->add_item(ObjectPtr(series));
     }
     if (!grid.empty() && width > 0) {
@@ -1017,8 +1068,8 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
         model::set(*data, field::RangeLast, ch::encode(ch::CellRef{0, static_cast<int32_t>(grid.size()) - 1, static_cast<int32_t>(width) - 1}));
     }
     std::vector<Gen> groups = ch::series_groups(*data);
-    if (cls == "bar") {
-        // bars a bar's width apart unless the value axis' style says otherwise
+    if (cls == "bar" || volume) {
+        // bars (a volume's columns) a bar's width apart unless the value axis' style says otherwise
         XmlNode value_axis;
         for (const XmlNode& axis : plot ? plot.children(kChartNs, "axis") : std::vector<XmlNode>{})
             if (axis.attr("dimension", kChartNs).value_or("") == "y" && !value_axis) value_axis = axis;
@@ -1109,6 +1160,29 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
         for (auto [node, slot] : {std::pair{wall, prop::BackWall}, std::pair{wall, prop::SideWall}, std::pair{floor, prop::Floor}})
             if (node) read_format(fills, style_of(node), *tx::sub_object(*chart, slot, "Velmora.Dudeze.Charts.ChartWall"));
     }
+    if (cls == "stock" && !groups.empty()) {
+        // candlesticks where the plot says so, their rising and falling bodies and the high-low lines in their
+        // elements' styles
+        const bool open = ox::charts::stock_type(listed.size(), volume) != ox::charts::stock_type(3 + volume, volume);
+        Gen bars = tx::sub_object(*groups.front(), prop::UpDownBars, kUpDownBars);
+        model::set(*bars, field::HasUpDownBars, open && (style_flag(area_style, "japanese-candle-stick") || style_flag(area_style, "japanese")));
+        auto graphic_of = [&](const char* name) {
+            XmlNode node = plot ? plot.child(kChartNs, name) : XmlNode{};
+            return node ? kind_of(style_of(node), "graphic-properties") : XmlNode{};
+        };
+        // (white and black, outlined in black, where their styles give no colours)
+        const fill::Argb black{255, 0, 0, 0};
+        for (auto [name, slot, fallback] : {std::tuple{"stock-gain-marker", prop::UpBarsFormat, fill::Argb{255, 255, 255, 255}},
+                                            std::tuple{"stock-loss-marker", prop::DownBarsFormat, black}})
+            if (open) {
+                Gen format = tx::sub_object(*bars, slot, kFormat);
+                XmlNode graphic = graphic_of(name);
+                read_area_fill(fills, graphic, *tx::sub_object(*format, prop::Fill, kFill), fallback);
+                read_stroke(graphic, *tx::sub_object(*format, prop::Line, kLine), false, black);
+            }
+        if (XmlNode graphic = graphic_of("stock-range-line"))
+            read_stroke(graphic, *tx::sub_object(*tx::sub_object(*groups.front(), prop::HiLowLinesFormat, kChartLines), prop::Line, kLine));
+    }
     Gen axes = tx::sub_object(*chart, prop::Axes, "Velmora.Dudeze.Charts.AxesManager");
     bool second_x = false, second_y = false;
     for (const XmlNode& axis : plot ? plot.children(kChartNs, "axis") : std::vector<XmlNode>{}) {
@@ -1143,6 +1217,9 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
         read_text_format(style, *held);
         read_number_format(root, style, *held);
         XmlNode props = style ? style.child(ns::style, "chart-properties") : XmlNode{};
+        // (a second value axis at the end of the categories where its style says nothing)
+        const bool second_value = slot == prop::SecondaryVerticalAxis;
+        if (second_value) model::set(*held, field::CrossType, en::CrossesType::Maximum);
         if (!props) continue;
         for (const AxisScale& a : kAxisScale)
             if (std::optional<std::string> v = props.attr(a.odf, kChartNs)) {
@@ -1154,7 +1231,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
             }
         if (props.attr("logarithmic", kChartNs).value_or("") == "true") model::set(*held, field::IsLogarithmic, true);
         // where the axis crosses the other: at its end, or at a value of it (0 as where it crosses by default)
-        std::string position = props.attr("axis-position", kChartNs).value_or("");
+        std::string position = props.attr("axis-position", kChartNs).value_or(second_value ? "end" : "");
         char* end = nullptr;
         double crossing = std::strtod(position.c_str(), &end);
         if (position == "end") {
@@ -1162,6 +1239,8 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
         } else if (!position.empty() && end == position.c_str() + position.size() && std::isfinite(crossing) && crossing != 0) {
             model::set(*held, field::CrossType, en::CrossesType::Custom);
             model::set(*held, field::CrossAt, crossing);
+        } else if (second_value && !position.empty() && end == position.c_str() + position.size()) {
+            model::set(*held, field::CrossType, en::CrossesType::AxisCrossesAtZero);
         }
         std::string labels_at = props.attr("axis-label-position", kChartNs).value_or("");
         if (props.attr("display-label", kChartNs).value_or("") == "false")

@@ -1210,7 +1210,10 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
         if (cx::has_volume(group.type) && !group.series.empty()) {
             // The volume is a column series beside the price series.
             write_group(xml, sink, *data, Group{en::ChartType::ClusteredColumn, {group.series.front()}}, cx::type_xml(en::ChartType::ClusteredColumn), index, ids);
-            write_group(xml, sink, *data, Group{group.type, {group.series.begin() + 1, group.series.end()}}, t, index, ids);
+            // the prices on the second pair of axes, their values at the right
+            write_group(xml, sink, *data, Group{group.type, {group.series.begin() + 1, group.series.end()}, true}, t, index, ids);
+            if (!second_axes) second_type = t;
+            second_axes = true;
         } else {
             write_group(xml, sink, *data, group, t, index, ids);
         }
@@ -2039,7 +2042,8 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
         if (!g.element) continue;
         std::vector<int64_t> ids = axis_ids(g.element);
         bool secondary = ids.size() >= 2 && !first_axes.empty() && ids != first_axes && !cx::is_stock(g.type);
-        if (secondary) second_axes = ids;
+        // (a volume's prices on axes of their own: the second pair, by their type)
+        if (secondary || (volume && cx::is_stock(g.type) && ids.size() >= 2 && ids != first_axes)) second_axes = ids;
         Gen first;
         std::vector<Gen> read;
         for (const XmlNode& ser : g.element.children(ns::c, "ser")) {
