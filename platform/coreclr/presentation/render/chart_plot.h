@@ -137,6 +137,7 @@ struct Plot {
     std::vector<bool> unlined;      // each series whose line format fills nothing: its points alone
     std::vector<bool> rounded;      // each series whose line has round ends
     Gen hi_low_format;              // the format of a stock chart's high-low lines (null: none)
+    Gen up_down_bars;               // a stock chart's up-down bars (null: none)
     // A pie of pie or bar of pie: how its points split (a PieSplitType value, 0: by position),
     // where (the count of last points, a percentage or a value; negative: the type's default),
     // the second plot's size as a share of the first's, the gap between them as a share of the radius.
@@ -469,6 +470,10 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut);
 void draw_scatter(cairo_t* cr, const Plot& p, Area plot);
 void draw_radar(cairo_t* cr, const Plot& p, Area plot);
 void draw_stock(cairo_t* cr, const Plot& p, Area plot);
+// Whether a stock chart's first series is its volumes; the range of its volumes (on the first value axis, with
+// room past them as columns have) or of its prices (on the second where it has volumes).
+bool stock_volumes(const Plot& p);
+Range stock_range(const Plot& p, bool volumes);
 void draw_surface(cairo_t* cr, const Plot& p, Area plot);
 // Several series groups of different types on one plot area.
 void draw_combination(cairo_t* cr, const Plot& p, Area plot);

@@ -314,6 +314,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
         Gen group = ch::group_of_series(*series);
         if (group && kind.family == Family::stock) {
             p.hi_low_format = model::get(*group, field::HiLowLinesFormat);
+            p.up_down_bars = model::get(*group, field::UpDownBars);
         }
         p.gaps.push_back(std::clamp(real_of(group.get(), prop::GapWidth, 150), 0.0, 500.0) / 100);
         p.overlaps.push_back(std::clamp(real_of(group.get(), prop::Overlap, 0), -100.0, 100.0) / 100);
@@ -648,7 +649,7 @@ void entry_text(cairo_t* cr, const std::string& text, double x, double y, const 
 // closes alone, keyed by a stretch of the high-low line in its own colour and width.
 void stock_entries(const Plot& p, std::vector<std::string>& names, std::vector<Rgb>& keys,
                    std::vector<SeriesKey>& looks, std::vector<std::size_t>& series) {
-    bool volume = p.type == ChartTypes::VolumeHighLowClose || p.type == ChartTypes::VolumeOpenHighLowClose;
+    bool volume = stock_volumes(p);
     bool open = p.type == ChartTypes::OpenHighLowClose || p.type == ChartTypes::VolumeOpenHighLowClose;
     std::size_t close = (volume ? 1 : 0) + (open ? 1 : 0) + 2;
     if (close >= names.size()) return;
@@ -932,8 +933,7 @@ ValueSides value_sides(const Plot& p) {
         case Family::bar: out.across = value_crossing(p, unit, false); break;
         case Family::stock:
             // (a volume's stock chart has its value axes at both sides)
-            if (p.type != ChartTypes::VolumeHighLowClose && p.type != ChartTypes::VolumeOpenHighLowClose)
-                out.upright = value_crossing(p, unit, true);
+            if (!stock_volumes(p)) out.upright = value_crossing(p, unit, true);
             break;
         case Family::scatter: case Family::bubble: {
             auto [mx, my] = point_mappings(p, unit);
@@ -964,10 +964,11 @@ double left_labels(cairo_t* cr, const Plot& p) {
     }
     bool valued = p.kind.family == Family::column || p.kind.family == Family::line || p.kind.family == Family::area ||
                   p.kind.family == Family::scatter || p.kind.family == Family::bubble || p.kind.family == Family::mixed ||
-                  (p.kind.family == Family::stock && at != ChartTypes::VolumeHighLowClose && at != ChartTypes::VolumeOpenHighLowClose);
+                  p.kind.family == Family::stock;
     if (!valued || statistical || p.values.empty()) return -1;
     Gen axis = axis_of(p, prop::VerticalAxis);
-    Mapping m = mapping_for(p, primary_range(p), axis.get(), 1, -1);
+    // (a stock chart's volumes on the first where it has them)
+    Mapping m = mapping_for(p, p.kind.family == Family::stock && stock_volumes(p) ? stock_range(p, true) : primary_range(p), axis.get(), 1, -1);
     return value_labels_width(cr, m, axis.get(), source_format(p), style_of_part(axis.get(), TextRole::labels));
 }
 
@@ -1160,6 +1161,12 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
                 plot.w -= kTickGap + value_labels_width(cr, m, second.get(), source_format(groups.back()),
                                                         style_of_part(second.get(), TextRole::labels));
             }
+        }
+        if (p.kind.family == Family::stock && stock_volumes(p)) {
+            // the prices' labels right of the plot
+            Gen second = axis_of(p, prop::SecondaryVerticalAxis);
+            Mapping m = mapping_for(p, stock_range(p, false), second.get(), 1, -1);
+            plot.w -= kTickGap + value_labels_width(cr, m, second.get(), u"General", style_of_part(second.get(), TextRole::labels));
         }
     }
     // a plot placed by hand inside its axes' labels stands where it is placed
