@@ -3,7 +3,7 @@ without its legend, its series' values, a set-up, the regions (x0, y0, x1,
 y1) where a colour must appear and the regions no series colour reaches."""
 
 ACCENT1, ACCENT2, ACCENT3, ACCENT5 = 0xFF4472C4, 0xFFED7D31, 0xFFA5A5A5, 0xFF5B9BD5
-DARK, WHITE, GREEN = 0xFF404040, 0xFFFFFFFF, 0xFF00C800
+WHITE, GREEN, BLACK = 0xFFFFFFFF, 0xFF00C800, 0xFF000000
 # A black hairline's colour where it must appear: some pixel of the region darker than a quarter grey (a line a
 # pixel wide shares its pixels with the white beside it where it falls across them).
 HAIRLINE = "hairline"
@@ -20,9 +20,10 @@ CASES = (
      [((330, 240, 390, 300), ACCENT1)], [(20, 20, 60, 60)]),
     ("radar_with_markers", "RADAR_WITH_MARKERS", [[4, 4, 4, 4]], None,
      [((355, 41, 365, 69), ACCENT1)], [(330, 240, 390, 300)]),
-    # open, high, low, close: the first category closes up, the second down
+    # open, high, low, close: the first category closes up, the second down (white and black bodies where the
+    # up-down bars set no fill, the high-low lines black hairlines, as LibreOffice draws them)
     ("open_high_low_close", "OPEN_HIGH_LOW_CLOSE", [[2, 6], [9, 8], [1, 1], [6, 3]], None,
-     [((196, 300, 206, 320), WHITE), ((533, 281, 542, 300), DARK), ((535, 142, 540, 162), DARK)], []),
+     [((196, 300, 206, 320), WHITE), ((533, 281, 542, 300), BLACK), ((535, 142, 540, 162), HAIRLINE)], []),
     # high-low lines (and the closes' ticks) whose format sets no line: black hairlines, as LibreOffice draws them
     ("high_low_close", "HIGH_LOW_CLOSE", [[9, 8], [1, 1], [6, 3]], None,
      [((535, 142, 540, 162), HAIRLINE), ((205, 206, 252, 221), HAIRLINE)], [(95, 103, 183, 399)]),

@@ -231,7 +231,10 @@ class GridlineTest(velmora_support.LiveHandlesTestCase):
                 continue  # a pie's or a chartex part's
             with self.subTest(type_name):
                 axes = chart.axes
-                slots = [axes.horizontal_axis, axes.vertical_axis, axes.series_axis][:len(written)]
+                # (a stock chart's prices beside its volumes on the second pair: its value axis, then its categories')
+                third = [axes.series_axis] if len(written) == 3 else [axes.secondary_vertical_axis,
+                                                                      axes.secondary_horizontal_axis]
+                slots = ([axes.horizontal_axis, axes.vertical_axis] + third)[:len(written)]
                 self.assertEqual(written, [(a.show_major_grid_lines, a.show_minor_grid_lines) for a in slots])
                 self.assertEqual(written[:2], [(False, False), (True, False)])
                 del axes, slots

@@ -321,6 +321,33 @@ def scales_document():
                   ("Scale of a line", chart("chart:line", ["", "Value"], rows(SCALED[0]), legend=None)))
 
 
+STOCK_DAYS = ["Mon", "Tue", "Wed", "Thu", "Fri"]
+# each day's volume, open, low, high and close
+STOCK_PRICES = {"Volume": [40, 65, 30, 80, 55], "Open": [12, 14, 15, 13, 16], "Low": [10, 12, 11, 11, 14],
+                "High": [15, 17, 16, 15, 19], "Close": [13, 16, 12, 14, 18]}
+
+
+def stock(names, japanese=False):
+    """A stock chart of the STOCK_PRICES `names` (in LibreOffice's order: a volume's columns first, on the primary
+    value axis, the prices then on the secondary; an open before the low, high and close), candlesticks where
+    `japanese`."""
+    rows = [[day] + [STOCK_PRICES[name][i] for name in names] for i, day in enumerate(STOCK_DAYS)]
+    volume = names[0] == "Volume"
+    prices = [{"graphic": 'draw:stroke="none" svg:stroke-color="%s"' % c, "secondary": volume}
+              for c in PALETTE[volume:len(names)]]
+    return chart("chart:stock", [""] + names, rows, series=[{"class": "chart:bar"}] * volume + prices,
+                 plot='chart:japanese-candle-stick="true"' if japanese else "", secondary="" if volume else None)
+
+
+def stocks_document():
+    """Stock charts of high, low and close, with opens as candlesticks, with volumes, with both."""
+    return slides(
+        ("Prices", stock(["Low", "High", "Close"])),
+        ("Candles", stock(["Open", "Low", "High", "Close"], japanese=True)),
+        ("Volumes", stock(["Volume", "Low", "High", "Close"])),
+        ("Candles and volumes", stock(["Volume", "Open", "Low", "High", "Close"], japanese=True)))
+
+
 DOCUMENTS = {
     "lo-bars": bars_document,
     "lo-lines": lines_document,
@@ -331,6 +358,7 @@ DOCUMENTS = {
     "lo-labels": labels_document,
     "lo-legends": legends_document,
     "lo-scales": scales_document,
+    "lo-stocks": stocks_document,
 }
 
 # Pages velmora draws apart from LibreOffice's picture of the original: (deck, page) -> why.
