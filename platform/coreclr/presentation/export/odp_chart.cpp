@@ -453,6 +453,11 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
         Gen held = axes ? model::property(*axes, a.slot) : nullptr;
         return shown_flag(held).value_or(false);
     };
+    // major gridlines where an axis shows them (the first value axis' unless it says otherwise)
+    auto major_grid = [&](const AxisAs& a, const Gen& held) {
+        bool value_axis = a.dimension[0] != 'x' && !a.second;
+        return held ? ox::dml::bool_value(*held, prop::ShowMajorGridLines).value_or(value_axis) : value_axis;
+    };
     for (const AxisAs& a : kAxes) {
         if (a.second && !written(a)) continue;
         const char* slot = a.slot;
@@ -475,6 +480,12 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
         if (a.second && !shown_flag(held).value_or(true)) props += ";chart:visible=false";
         const std::string numbers = number_style(xml, held.get(), std::string("N") + a.style, props);
         chart_style(xml, a.style, props, "", numbers);
+        if (major_grid(a, held)) {
+            // in their own line, else in the light grey they are drawn in
+            Gen lines = held ? model::get(*held, field::MajorGridLinesFormat) : nullptr;
+            std::string line = own_stroke(lines ? model::get(*lines, field::Line).get() : nullptr);
+            chart_style(xml, std::string("G") + a.style, "", line.empty() ? "svg:stroke-color=#d9d9d9" : line);
+        }
     }
     std::string symbols = std::string("chart:symbol-type=") + (t.symbols ? "automatic" : "none");
     if (t.exploded) symbols += ";chart:pie-offset=25";
@@ -553,15 +564,15 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
         bool x = a.dimension[0] == 'x';
         if (x && !a.second && !xy && rows > 0)
             xml.open("chart:categories").attr("table:cell-range-address", range_address(1, 0, last_row, 0)).close();
-        // major gridlines where the axis shows them (the first value axis' unless it says otherwise)
-        bool value_axis = !x && !a.second;
-        if (held ? ox::dml::bool_value(*held, prop::ShowMajorGridLines).value_or(value_axis) : value_axis)
-            xml.open("chart:grid").attr("chart:class", "major").close();
+        if (major_grid(a, held)) xml.open("chart:grid").attr("chart:style-name", std::string("G") + a.style).attr("chart:class", "major").close();
         xml.close();
     }
     for (std::size_t i = 0; i < series.size(); ++i) {
         int32_t column = static_cast<int32_t>(xy ? per * i + per - 1 : i + 1);
-        xml.open("chart:series").attr("chart:style-name", "S" + std::to_string(i)).attr("chart:class", std::string("chart:") + (volume && i == 0 ? "bar" : series_type(t, *series[i])->cls));
+        xml.open("chart:series").attr("chart:style-name", "S" + std::to_string(i));
+        // (a stock chart's prices of no class of their own, as LibreOffice writes them; its volumes' bars)
+        if (std::string_view(t.cls) != "stock") xml.attr("chart:class", std::string("chart:") + series_type(t, *series[i])->cls);
+        else if (volume && i == 0) xml.attr("chart:class", "chart:bar");
         if (secondary(i)) xml.attr("chart:attached-axis", "secondary-y");
         if (rows > 0) xml.attr("chart:values-cell-range-address", range_address(1, column, last_row, column));
         xml.attr("chart:label-cell-address", range_address(0, column, 0, column));
