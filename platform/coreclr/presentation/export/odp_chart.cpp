@@ -421,10 +421,17 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     if (candles) area += ";chart:japanese-candle-stick=true";
     chart_style(xml, "PA", area, "");
     std::vector<std::pair<const char*, std::string>> stock_parts;  // (element, its graphic properties)
+    std::string volume_gap, candle_gap;  // the gaps between the volumes' columns and the bodies (none: unset)
     if (std::string_view(t.cls) == "stock" && data) {
         std::vector<Gen> groups = ch::series_groups(*data);
         Gen group = groups.empty() ? nullptr : groups.front();
         Gen bars = group && candles ? model::get(*group, field::UpDownBars) : nullptr;
+        auto gap_of = [](const Gen& held) {
+            std::optional<double> gap = held ? ox::dml::number_value(*held, prop::GapWidth) : std::nullopt;
+            return gap && *gap >= 0 && *gap <= 500 ? number_text(*gap) : std::string();
+        };
+        if (volume) volume_gap = gap_of(group);
+        candle_gap = gap_of(bars);
         for (auto [element, slot] : {std::pair{"stock-gain-marker", field::UpBarsFormat}, std::pair{"stock-loss-marker", field::DownBarsFormat}})
             if (Gen format = bars ? model::get(*bars, slot) : nullptr) {
                 std::string graphic = own_fill(fills, model::get(*format, field::Fill), any), line = own_stroke(model::get(*format, field::Line).get());
@@ -478,6 +485,11 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
         if (held && ox::dml::bool_value(*held, prop::IsLogarithmic).value_or(false)) props += ";chart:logarithmic=true";
         if (held && ox::dml::bool_value(*held, prop::IsPlotOrderReversed).value_or(false)) props += ";chart:reverse-direction=true";
         if (a.second && !shown_flag(held).value_or(true)) props += ";chart:visible=false";
+        // a stock chart's gaps on the value axes their columns and bodies stand on
+        if (a.dimension[0] == 'y') {
+            const std::string gap = a.second ? (volume ? candle_gap : std::string()) : (volume ? volume_gap : candle_gap);
+            if (!gap.empty()) props += ";chart:gap-width=" + gap;
+        }
         const std::string numbers = number_style(xml, held.get(), std::string("N") + a.style, props);
         chart_style(xml, a.style, props, "", numbers);
         if (major_grid(a, held)) {
@@ -898,6 +910,15 @@ void read_view(const XmlNode& plot, const XmlNode& plot_props, gen::GenObject& c
         ox::kept::note(*rotation, kNotedCamera, std::to_string(seen) + " " + *focal + " " + *distance);
 }
 
+// A number a style's chart properties give `name` within low..high (none: not given, or out of it).
+std::optional<double> chart_number(const XmlNode& props, const char* name, double low, double high) {
+    std::optional<std::string> v = props ? props.attr(name, kChartNs) : std::nullopt;
+    char* end = nullptr;
+    double d = v ? std::strtod(v->c_str(), &end) : 0;
+    if (!v || end == v->c_str() || !(d >= low && d <= high)) return std::nullopt;
+    return d;
+}
+
 // The model's slot of an axis by its dimension and name (null: none the model holds).
 const char* axis_slot(const XmlNode& axis) {
     std::string dimension = axis.attr("dimension", kChartNs).value_or("");
@@ -1087,10 +1108,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
         XmlNode value_props = kind_of(value_axis ? chart_properties(styles, value_axis.attr("style-name", kChartNs).value_or("")) : XmlNode{},
                                       "chart-properties");
         auto setting = [&](const char* name, double fallback, double low, double high) {
-            std::optional<std::string> v = value_props ? value_props.attr(name, kChartNs) : std::nullopt;
-            char* end = nullptr;
-            double d = v ? std::strtod(v->c_str(), &end) : 0;
-            return v && end != v->c_str() && d >= low && d <= high ? d : fallback;
+            return chart_number(value_props, name, low, high).value_or(fallback);
         };
         double gap = setting("gap-width", 100, 0, 500), overlap = setting("overlap", 0, -100, 100);
         auto put = [](gen::GenObject& group, const char* name, double v) {
@@ -1176,6 +1194,12 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
         // elements' styles
         const bool open = ox::charts::stock_type(listed.size(), volume) != ox::charts::stock_type(3 + volume, volume);
         Gen bars = tx::sub_object(*groups.front(), prop::UpDownBars, kUpDownBars);
+        // the bodies a gap apart as the prices' value axis' style says (a body's width by default)
+        double gap = 100;
+        for (const XmlNode& axis : plot ? plot.children(kChartNs, "axis") : std::vector<XmlNode>{})
+            if (axis_slot(axis) == (volume ? prop::SecondaryVerticalAxis : prop::VerticalAxis))
+                gap = chart_number(kind_of(style_of(axis), "chart-properties"), "gap-width", 0, 500).value_or(gap);
+        bars->set(prop::GapWidth, static_cast<int64_t>(gap));
         model::set(*bars, field::HasUpDownBars, open && (style_flag(area_style, "japanese-candle-stick") || style_flag(area_style, "japanese")));
         auto graphic_of = [&](const char* name) {
             XmlNode node = plot ? plot.child(kChartNs, name) : XmlNode{};

@@ -79,15 +79,17 @@ void draw_stock(cairo_t* cr, const Plot& p, Area plot) {
         Mapping vm = mapping_for(p, stock_range(p, true), axis.get(), plot.y + plot.h, -plot.h);
         value_axis(cr, vm, plot, true, axis.get(), source_format(p), false, true);
         value_axis(cr, price, plot, true, second.get(), u"General", true);
-        // the columns a gap (a share of their width) apart
+        // the columns a gap (a share of their width) apart, outlined in their line where it sets one
         const double width = band / (1 + (p.gaps.empty() ? 1.5 : p.gaps.front()));
-        colour(cr, p.colour_of(0));
         double zero = vm.at(std::clamp(0.0, vm.s.min, vm.s.max));
         for (std::size_t i = 0; i < p.values[0].size(); ++i) {
             if (!std::isfinite(p.values[0][i])) continue;
             double top = vm.at(p.values[0][i]);
             cairo_rectangle(cr, middle(i) - width / 2, std::min(top, zero), width, std::fabs(zero - top));
-            cairo_fill(cr);
+            colour(cr, p.colour_of(0));
+            cairo_fill_preserve(cr);
+            outline_path(cr, p.line_at(0, i));
+            cairo_new_path(cr);
         }
     } else {
         // where the categories cross it: at the right where they run from the right

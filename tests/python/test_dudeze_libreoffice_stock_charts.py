@@ -1,0 +1,159 @@
+"""Stock charts as LibreOffice writes them: of highs, lows and closes; of
+opens too, as candlesticks; of volumes' columns beside the prices, on their
+own value axis; of both. A flat ODP document of them (LibreOffice's form)
+and the PPTX LibreOffice converts it to are read into the model as their
+chart types, series, up-down bars and second value axis, written back to
+ODP and PPTX, and drawn as LibreOffice draws them."""
+import os
+import unittest
+
+import fodp_support
+import office_support
+import velmora_support
+from pptx_dml_support import loaded, saved
+from test_dudeze_libreoffice_charts import STOCK_PRICES, stocks_document
+from velmora import dudeze
+from velmora.dudeze import charts, export
+
+TYPE = charts.ChartType
+# Each page: its name, its chart's type, its series in the model's order (the high before the low).
+PAGES = [("Prices", TYPE.HIGH_LOW_CLOSE, ["High", "Low", "Close"]),
+         ("Candles", TYPE.OPEN_HIGH_LOW_CLOSE, ["Open", "High", "Low", "Close"]),
+         ("Volumes", TYPE.VOLUME_HIGH_LOW_CLOSE, ["Volume", "High", "Low", "Close"]),
+         ("Candles and volumes", TYPE.VOLUME_OPEN_HIGH_LOW_CLOSE, ["Volume", "Open", "High", "Low", "Close"])]
+NAMES = [name for name, _, _ in PAGES]
+VOLUME, BLACK = (0x00, 0x45, 0x86), (0, 0, 0)
+
+
+def chart_on(deck, page):
+    return next(shape for shape in deck.dudeze[page].shapes if hasattr(shape, "chart_data"))
+
+
+def runs(picture, y, colour, reach=40, shortest=1):
+    """The (first x, last x) of each run of pixels of row `y` within `reach` of `colour`, `shortest` long at
+    least."""
+    width, _, data = picture
+    near = [all(abs(a - b) < reach for a, b in zip(data[(y * width + x) * 3:(y * width + x) * 3 + 3], colour))
+            for x in range(width)]
+    found, start = [], None
+    for x, on in enumerate(near + [False]):
+        if on and start is None:
+            start = x
+        elif not on and start is not None:
+            if x - start >= shortest:
+                found.append((start, x - 1))
+            start = None
+    return found
+
+
+def volume_row(picture):
+    """A row just above the value axis' zero that crosses every volume's column: the lowest of the volumes'
+    colour, three pixels up."""
+    width, height, _ = picture
+    return max(y for y in range(height) if runs(picture, y, VOLUME, shortest=4)) - 3
+
+
+def falling_body(picture):
+    """The rows (top, bottom) of the falling candlestick's black body and its (first x, last x) across its
+    middle: the longest block of rows of black runs longer than a wick is wide (a rising body's outline takes
+    a row or two)."""
+    _, height, _ = picture
+    rows = [y for y in range(height) if runs(picture, y, BLACK, reach=64, shortest=6)]
+    blocks = [[rows[0]]]
+    for y in rows[1:]:
+        blocks[-1].append(y) if y == blocks[-1][-1] + 1 else blocks.append([y])
+    block = max(blocks, key=len)
+    return block[0], block[-1], runs(picture, block[len(block) // 2], BLACK, reach=64, shortest=6)[0]
+
+
+class StockChartsReadTest(velmora_support.LiveHandlesTestCase):
+    """The model of each chart as read from the flat document, from LibreOffice's PPTX of it, and from
+    velmora's ODP and PPTX re-saves of each."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.folder = office_support.class_folder(cls, "velmora-stock-charts-")
+        cls.document = os.path.join(cls.folder, "stocks.fodp")
+        with open(cls.document, "w", encoding="utf-8") as out:
+            out.write(stocks_document())
+        cls.libreoffice = fodp_support.converted({"stocks": stocks_document})["stocks"] if office_support.OFFICE else None
+
+    def decks(self):
+        """(what, deck) of each reading."""
+        flat = dudeze.Presentation(self.document)
+        yield "flat ODP", flat
+        for fmt, suffix in ((export.SaveFormat.ODP, "odp"), (export.SaveFormat.PPTX, "pptx")):
+            path = os.path.join(self.folder, "resaved." + suffix)
+            flat.save(path, fmt)
+            yield "flat ODP saved as " + suffix, dudeze.Presentation(path)
+        if self.libreoffice:
+            yield "LibreOffice's PPTX", loaded(self.libreoffice)
+            yield "LibreOffice's PPTX saved back", loaded(saved(loaded(self.libreoffice)))
+
+    def test_each_chart_holds_its_type_series_up_down_bars_and_second_axis(self):
+        for what, deck in self.decks():
+            for page, (name, chart_type, series) in enumerate(PAGES):
+                with self.subTest(what, chart=name):
+                    chart = chart_on(deck, page)
+                    data = chart.chart_data
+                    self.assertEqual(chart.type, chart_type)
+                    self.assertEqual([s.name.data for s in data.series], series)
+                    self.assertEqual([s.type for s in data.series], [chart_type] * len(series))
+                    self.assertEqual([[p.value.data for p in s.data_points] for s in data.series],
+                                     [STOCK_PRICES[n] for n in series])
+                    candles, volumes = "Open" in series, "Volume" in series
+                    bars = data.series_groups[0].up_down_bars
+                    if candles:
+                        # rising bodies white, falling ones black
+                        self.assertTrue(bars.has_up_down_bars)
+                        for held, colour in ((bars.up_bars_format, 0xFFFFFF), (bars.down_bars_format, 0)):
+                            self.assertEqual(held.fill.fill_type, dudeze.FillType.SOLID)
+                            self.assertEqual(held.fill.solid_fill_color.color.to_argb() & 0xFFFFFF, colour)
+                    # the volumes' columns on the first value axis, the prices on the second by their type
+                    if volumes:
+                        self.assertIs(chart.axes.secondary_vertical_axis.is_visible, True)
+                    self.assertFalse(any(s.plot_on_second_axis for s in data.series))
+                    del chart, data, bars
+            del deck
+
+
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+class StockChartsDrawnTest(office_support.DrawnFlatDocumentTestCase):
+    """LibreOffice's PDF of the document against velmora's thumbnails of it and LibreOffice's PDFs of velmora's
+    ODP and PPTX saves of it."""
+    PREFIX = "velmora-stock-charts-"
+    document = staticmethod(stocks_document)
+
+    def test_pages_drawn_alike(self):
+        self.assert_pages_alike(NAMES)
+
+    def test_resaves_drawn_as_the_original(self):
+        for name, fmt in (("resaved.odp", export.SaveFormat.ODP), ("resaved.pptx", export.SaveFormat.PPTX)):
+            with self.subTest(name):
+                self.assert_resave_drawn_alike(NAMES, name, fmt)
+
+    def test_volumes_and_candlesticks_stand_where_libreoffice_draws_them(self):
+        # at a pixel a point: each volume's column across a row above zero, and the falling candlestick's black
+        # body (its top, bottom and sides), within two pixels of LibreOffice's
+        deck = self.opened()
+        pictures = {page: (office_support.pdf_pages(self.pdf, 72)[page],
+                           office_support.thumbnail_pixels(deck.dudeze[page], 1)) for page in (1, 2, 3)}
+        del deck
+        for page in (2, 3):
+            with self.subTest(NAMES[page], part="volumes"):
+                theirs, ours = pictures[page]
+                columns = [runs(picture, volume_row(theirs), VOLUME, shortest=4) for picture in (theirs, ours)]
+                self.assertEqual(len(columns[0]), 5)
+                self.assertEqual(len(columns[1]), 5)
+                for (a, b), (c, d) in zip(*columns):
+                    self.assertLessEqual(max(abs(a - c), abs(b - d)), 2)
+        for page in (1, 3):
+            with self.subTest(NAMES[page], part="falling body"):
+                (top, bottom, (left, right)), (top2, bottom2, (left2, right2)) = map(falling_body, pictures[page])
+                for theirs, ours in ((top, top2), (bottom, bottom2), (left, left2), (right, right2)):
+                    self.assertLessEqual(abs(theirs - ours), 2)
+
+
+if __name__ == "__main__":
+    unittest.main()
