@@ -6,11 +6,13 @@ chart types, series, up-down bars and second value axis, written back to
 ODP and PPTX, and drawn as LibreOffice draws them."""
 import os
 import unittest
+import xml.etree.ElementTree as ET
 
 import fodp_support
 import office_support
 import velmora_support
 from pptx_dml_support import loaded, saved
+from pptx_foreign_support import parts_of
 from test_dudeze_libreoffice_charts import STOCK_PRICES, stocks_document
 from velmora import dudeze
 from velmora.dudeze import charts, export
@@ -23,6 +25,7 @@ PAGES = [("Prices", TYPE.HIGH_LOW_CLOSE, ["High", "Low", "Close"]),
          ("Candles and volumes", TYPE.VOLUME_OPEN_HIGH_LOW_CLOSE, ["Volume", "Open", "High", "Low", "Close"])]
 NAMES = [name for name, _, _ in PAGES]
 VOLUME, BLACK = (0x00, 0x45, 0x86), (0, 0, 0)
+C = "{http://schemas.openxmlformats.org/drawingml/2006/chart}"
 
 
 def chart_on(deck, page):
@@ -116,6 +119,29 @@ class StockChartsReadTest(velmora_support.LiveHandlesTestCase):
                     self.assertFalse(any(s.plot_on_second_axis for s in data.series))
                     del chart, data, bars
             del deck
+
+
+class NewStockChartsTest(velmora_support.LiveHandlesTestCase):
+    def test_a_new_charts_opens_are_candlesticks_and_its_volumes_prices_on_the_second_axes_at_the_right(self):
+        for _, chart_type, series in PAGES:
+            with self.subTest(chart_type):
+                p = dudeze.Presentation()
+                p.dudeze[0].shapes.add_chart(chart_type, 10, 10, 400, 300)
+                part = next(v for k, v in parts_of(saved(p)).items() if k.startswith("ppt/charts/chart"))
+                plot = ET.fromstring(part).find(C + "chart/" + C + "plotArea")
+                stock = plot.find(C + "stockChart")
+                self.assertEqual(stock.find(C + "upDownBars") is not None, "Open" in series)
+                columns = plot.find(C + "barChart")
+                self.assertEqual(columns is not None, "Volume" in series)
+                if columns is None:
+                    continue
+                self.assertEqual(len(columns.findall(C + "ser")), 1)
+                ids = [int(a.get("val")) for a in stock.findall(C + "axId")]
+                self.assertNotEqual(ids, [int(a.get("val")) for a in columns.findall(C + "axId")])
+                prices = next(a for a in plot.findall(C + "valAx") if int(a.find(C + "axId").get("val")) == ids[1])
+                self.assertEqual((prices.find(C + "axPos").get("val"), prices.find(C + "crosses").get("val")),
+                                 ("r", "max"))
+                del p
 
 
 @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)

@@ -294,6 +294,16 @@ void fill_new_chart(gs::GenObject& chart, int64_t chart_type) {
     Range r{0, 0, 0, 4, columns};
     store_range(*data, r);
     build(*data, r, false);
+    // opens drawn as candlesticks: the up-down bars shown
+    if (chart_type == en::ChartType::OpenHighLowClose || chart_type == en::ChartType::VolumeOpenHighLowClose)
+        for (const Gen& group : series_groups(*data)) {
+            Gen bars = model::get(*group, field::UpDownBars);
+            if (!bars) {
+                bars = gs::make_object("Velmora.Dudeze.Charts.UpDownBarsManager");
+                model::set(*group, field::UpDownBars, ObjectPtr(bars));
+            }
+            model::set(*bars, field::HasUpDownBars, true);
+        }
 }
 
 namespace {

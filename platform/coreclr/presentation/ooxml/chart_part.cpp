@@ -985,7 +985,8 @@ void write_date_units(XmlWriter& xml, PartSink& sink, const gs::GenObject& axis)
 }
 
 void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id, int64_t cross, const char* position,
-                const gs::GenObject* axis, const gs::GenObject* other, bool value, bool xy, bool primary = false) {
+                const gs::GenObject* axis, const gs::GenObject* other, bool value, bool xy, bool primary = false,
+                bool far = false) {
     xml.open(element);
     val(xml, "c:axId", id);
     write_scaling(xml, axis);
@@ -1021,8 +1022,9 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
     }
     val(xml, "c:crossAx", cross);
     const gs::GenObject* crossing = axis;
-    int64_t crosses = crossing ? integer(*crossing, prop::CrossType, en::CrossesType::AxisCrossesAtZero)
-                               : en::CrossesType::AxisCrossesAtZero;
+    // (a `far` axis, across the plot from the first, at the categories' end unless it says otherwise)
+    const int64_t fallback = far ? en::CrossesType::Maximum : en::CrossesType::AxisCrossesAtZero;
+    int64_t crosses = crossing ? integer(*crossing, prop::CrossType, fallback) : fallback;
     if (crosses == en::CrossesType::Custom)
         val(xml, "c:crossesAt", number_text(model::get(*crossing, field::CrossAt)));
     else if (crossing && crossing->has(prop::CrossAt))  // held where the axis crosses at a value alone
@@ -1084,7 +1086,8 @@ void write_second_axes(XmlWriter& xml, PartSink& sink, gs::GenObject& chart, con
     Gen horizontal = axes ? model::get(*axes, field::SecondaryHorizontalAxis) : nullptr;
     Gen vertical = axes ? model::get(*axes, field::SecondaryVerticalAxis) : nullptr;
     bool bars = t.bar_dir && std::string(t.bar_dir) == "bar";
-    write_axis(xml, sink, "c:valAx", ids.second_value, ids.second_category, bars ? "t" : "r", vertical.get(), horizontal.get(), true, xy);
+    write_axis(xml, sink, "c:valAx", ids.second_value, ids.second_category, bars ? "t" : "r", vertical.get(), horizontal.get(), true, xy,
+               false, true);
     write_axis(xml, sink, xy ? "c:valAx" : "c:catAx", ids.second_category, ids.second_value, bars ? "r" : "b", horizontal.get(), vertical.get(), xy, xy);
 }
 
