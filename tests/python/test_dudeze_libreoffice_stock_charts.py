@@ -110,6 +110,7 @@ class StockChartsReadTest(velmora_support.LiveHandlesTestCase):
                     if candles:
                         # rising bodies white, falling ones black
                         self.assertTrue(bars.has_up_down_bars)
+                        self.assertEqual([s.has_up_down_bars for s in data.series], [True] * len(series))
                         for held, colour in ((bars.up_bars_format, 0xFFFFFF), (bars.down_bars_format, 0)):
                             self.assertEqual(held.fill.fill_type, dudeze.FillType.SOLID)
                             self.assertEqual(held.fill.solid_fill_color.color.to_argb() & 0xFFFFFF, colour)

@@ -390,7 +390,14 @@ void set_Order(Call& c, void* h, int32_t v) {
         model::set_objects(*list, all);
     });
 }
-uint8_t get_HasUpDownBars(Call& c, void* h) { return group_setting<uint8_t>(c, h, prop::HasUpDownBars, 0); }
+// (the group's up-down bars' own)
+uint8_t get_HasUpDownBars(Call& c, void* h) {
+    return guarded<uint8_t>(c, 0, [&] {
+        Gen group = group_of_series(*gs::self(h));
+        Gen bars = group ? model::get(*group, field::UpDownBars) : nullptr;
+        return static_cast<uint8_t>(bars && model::get(*bars, field::HasUpDownBars));
+    });
+}
 int32_t get_GapWidth(Call& c, void* h) { return group_setting<int32_t>(c, h, prop::GapWidth, 150); }
 int32_t get_GapDepth(Call& c, void* h) { return group_setting<int32_t>(c, h, prop::GapDepth, 150); }
 uint16_t get_FirstSliceAngle(Call& c, void* h) { return group_setting<uint16_t>(c, h, prop::FirstSliceAngle, 0); }
