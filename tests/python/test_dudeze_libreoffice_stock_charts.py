@@ -64,7 +64,10 @@ def falling_body(picture):
     rows = [y for y in range(height) if runs(picture, y, BLACK, reach=64, shortest=6)]
     blocks = [[rows[0]]]
     for y in rows[1:]:
-        blocks[-1].append(y) if y == blocks[-1][-1] + 1 else blocks.append([y])
+        if y == blocks[-1][-1] + 1:
+            blocks[-1].append(y)
+        else:
+            blocks.append([y])
     block = max(blocks, key=len)
     return block[0], block[-1], runs(picture, block[len(block) // 2], BLACK, reach=64, shortest=6)[0]
 
@@ -80,7 +83,9 @@ class StockChartsReadTest(velmora_support.LiveHandlesTestCase):
         cls.document = os.path.join(cls.folder, "stocks.fodp")
         with open(cls.document, "w", encoding="utf-8") as out:
             out.write(stocks_document())
-        cls.libreoffice = fodp_support.converted({"stocks": stocks_document})["stocks"] if office_support.OFFICE else None
+        cls.libreoffice = None
+        if office_support.OFFICE:
+            cls.libreoffice = fodp_support.converted({"stocks": stocks_document})["stocks"]
 
     def decks(self):
         """(what, deck) of each reading."""
