@@ -119,6 +119,13 @@ class StockChartsReadTest(velmora_support.LiveHandlesTestCase):
                         for held, colour in ((bars.up_bars_format, 0xFFFFFF), (bars.down_bars_format, 0)):
                             self.assertEqual(held.fill.fill_type, dudeze.FillType.SOLID)
                             self.assertEqual(held.fill.solid_fill_color.color.to_argb() & 0xFFFFFF, colour)
+                    if candles:
+                        # the bodies outlined by hairlines where their styles give no width
+                        self.assertEqual((bars.up_bars_format.line.width, bars.down_bars_format.line.width), (0, 0))
+                    if "ODP" in what and "pptx" not in what:
+                        # the title of normal weight where its style gives none
+                        self.assertEqual(chart.chart_title.text_format.portion_format.font_bold,
+                                         dudeze.NullableBool.FALSE)
                     # the volumes' columns on the first value axis, the prices on the second by their type
                     if volumes:
                         self.assertIs(chart.axes.secondary_vertical_axis.is_visible, True)
@@ -164,6 +171,31 @@ class StockChartsDrawnTest(office_support.DrawnFlatDocumentTestCase):
         for name, fmt in (("resaved.odp", export.SaveFormat.ODP), ("resaved.pptx", export.SaveFormat.PPTX)):
             with self.subTest(name):
                 self.assert_resave_drawn_alike(NAMES, name, fmt)
+
+    def test_closes_legend_keys_are_hairlines_as_libreoffice_draws_them(self):
+        # at a pixel a point: right of the plot, the grey rows of a stretch as long as the key (the names' strokes
+        # are shorter, the volumes' key blue), in the row of LibreOffice's and with as much ink across (a hairline
+        # of black a pixel's worth wherever it falls)
+        def key(picture):
+            width, height, data = picture
+
+            def grey(x, y):
+                r, g, b = data[(y * width + x) * 3:(y * width + x) * 3 + 3]
+                return 255 - r if r < 224 and max(r, g, b) - min(r, g, b) < 16 else 0
+
+            def starts(y):
+                return [a for a in range(600, width - 15) if all(grey(x, y) for x in range(a, a + 15))]
+            rows = [y for y in range(height) if starts(y)]
+            x = starts(rows[0])[0] + 7
+            return sum(rows) / len(rows), sum(grey(x, y) for y in range(rows[0] - 2, rows[-1] + 3)) / 255
+        deck = self.opened()
+        for page, name in enumerate(NAMES):
+            with self.subTest(name):
+                (row, ink), (row2, ink2) = (key(office_support.pdf_pages(self.pdf, 72)[page]),
+                                            key(office_support.thumbnail_pixels(deck.dudeze[page], 1)))
+                self.assertLessEqual(abs(row - row2), 1)
+                self.assertLessEqual(abs(ink - ink2), 0.25, (ink, ink2))
+        del deck
 
     def test_volumes_and_candlesticks_stand_where_libreoffice_draws_them(self):
         # at a pixel a point: each volume's column across a row above zero, and the falling candlestick's black

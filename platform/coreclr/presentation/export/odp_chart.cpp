@@ -14,6 +14,7 @@
 
 #include "gen_formatting_enums_delegates.h"
 #include "gen_ns_charts_enums_delegates.h"
+#include "gen_text_enums_delegates.h"
 #include "presentation/charts/chart_model.h"
 #include "presentation/fill/colour_model.h"
 #include "presentation/ooxml/chart_options.h"
@@ -1138,7 +1139,14 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
     };
     if (title) {
         titled(title, *chart, prop::ChartTitle);
-        styled(title, *model::get(*chart, field::ChartTitle));
+        Gen held = model::get(*chart, field::ChartTitle);
+        styled(title, *held);
+        // of normal weight unless its style says otherwise (ODF's default, as LibreOffice draws it)
+        Gen format = tx::sub_object(*held, prop::TextFormat, "Velmora.Dudeze.Charts.ChartTextFormat");
+        Gen portion = tx::sub_object(*format, prop::PortionFormat, "Velmora.Dudeze.Charts.ChartPortionFormat");
+        const gs::Value bold = portion->get(prop::FontBold);
+        const auto* set = std::get_if<int64_t>(&bold);
+        if (!set || (*set != dz::NullableBool::True && *set != dz::NullableBool::False)) portion->set(prop::FontBold, dz::NullableBool::False);
     }
     XmlNode legend = chart_node.child(kChartNs, "legend");
     model::set(*chart, field::HasLegend, bool(legend));
@@ -1205,7 +1213,8 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
             XmlNode node = plot ? plot.child(kChartNs, name) : XmlNode{};
             return node ? kind_of(style_of(node), "graphic-properties") : XmlNode{};
         };
-        // (white and black, outlined in black, where their styles give no colours)
+        // (white and black, outlined in black, where their styles give no colours; by a hairline where they give
+        // no width)
         const fill::Argb black{255, 0, 0, 0};
         for (auto [name, slot, fallback] : {std::tuple{"stock-gain-marker", prop::UpBarsFormat, fill::Argb{255, 255, 255, 255}},
                                             std::tuple{"stock-loss-marker", prop::DownBarsFormat, black}})
@@ -1213,7 +1222,9 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
                 Gen format = tx::sub_object(*bars, slot, kFormat);
                 XmlNode graphic = graphic_of(name);
                 read_area_fill(fills, graphic, *tx::sub_object(*format, prop::Fill, kFill), fallback);
-                read_stroke(graphic, *tx::sub_object(*format, prop::Line, kLine), false, black);
+                Gen line = tx::sub_object(*format, prop::Line, kLine);
+                read_stroke(graphic, *line, false, black);
+                if (!graphic || !graphic.attr("stroke-width", ns::svg)) line->set(prop::Width, 0.0);
             }
         if (XmlNode graphic = graphic_of("stock-range-line"))
             read_stroke(graphic, *tx::sub_object(*tx::sub_object(*groups.front(), prop::HiLowLinesFormat, kChartLines), prop::Line, kLine));

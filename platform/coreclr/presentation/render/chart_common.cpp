@@ -563,10 +563,10 @@ void stroke_own_line(cairo_t* cr, const gs::GenObject* format, const Rgb& fallba
     cairo_new_path(cr);
 }
 
-std::pair<Rgb, double> line_look(const gs::GenObject* format, const Rgb& fallback, double width) {
+std::pair<Rgb, double> line_look(const gs::GenObject* format, const Rgb& fallback) {
     Gridlines edge = line_of(format, true, fallback);
-    if (!edge.line.defined || !edge.shown || edge.line.paint.kind != fill::FillKind::solid) return {fallback, width};
-    return {edge.colour, edge.hairline ? width : edge.line.width};
+    if (!edge.line.defined || !edge.shown || edge.line.paint.kind != fill::FillKind::solid) return {fallback, 0.0};
+    return {edge.colour, edge.hairline ? 0.0 : edge.line.width};
 }
 
 void outline(cairo_t* cr, const gs::GenObject* format, const Area& a) {

@@ -267,12 +267,10 @@ inline constexpr double kMarkerHalf = 2.5;
 bool with_markers(const Plot& p);
 // The width of a series' line in points.
 inline constexpr double kSeriesLine = 2.25;
-// The width of a stock chart's high-low lines and close ticks, as LibreOffice draws them.
-inline constexpr double kHighLowLine = 0.75;
 // What a series of a ChartType value shows of itself: a line, markers (neither: a fill).
 struct SeriesKey {
     bool line = false, marker = false;
-    double width = kSeriesLine;  // the line's
+    double width = kSeriesLine;  // the line's (0: a device pixel, a hairline)
 };
 SeriesKey series_key(int64_t type);
 // Values mapped onto the page along one direction.
@@ -299,8 +297,8 @@ void outline_path(cairo_t* cr, const gs::GenObject* format, double light = 1);
 // hairline of `fallback`; none where its line fills nothing.
 void stroke_own_line(cairo_t* cr, const gs::GenObject* format, const Rgb& fallback);
 // The colour and width of the line a part's format (null: none) sets where it sets one that fills, else
-// `fallback` and `width`.
-std::pair<Rgb, double> line_look(const gs::GenObject* format, const Rgb& fallback, double width);
+// `fallback`; a width of 0 where the line is a hairline or set nowhere (as stroke_own_line draws it).
+std::pair<Rgb, double> line_look(const gs::GenObject* format, const Rgb& fallback);
 // An area filled as a part's format (null: none) fills it, whatever its fill's kind.
 void fill_area(cairo_t* cr, const gs::GenObject* format, const Area& a);
 // Whether a part's format (null: none) sets a line that fills nothing.

@@ -17,6 +17,7 @@
 #include "presentation/charts/chart_number_format.h"
 #include "presentation/render/chart_plot.h"
 #include "presentation/render/fill_source.h"
+#include "presentation/render/layers.h"
 #include "presentation/text/text_model.h"
 #include "presentation/theme/style_lists.h"
 #include "presentation/warnings/warnings.h"
@@ -646,7 +647,8 @@ void entry_text(cairo_t* cr, const std::string& text, double x, double y, const 
 }
 
 // A stock chart's legend as LibreOffice lists it: the volumes' columns where the type has them, then the
-// closes alone, keyed by a stretch of the high-low line in its own colour and width.
+// closes alone, keyed by a stretch of the high-low line in its own colour and width (a black hairline where it
+// sets none, as the plot draws it).
 void stock_entries(const Plot& p, std::vector<std::string>& names, std::vector<Rgb>& keys,
                    std::vector<SeriesKey>& looks, std::vector<std::size_t>& series) {
     bool volume = stock_volumes(p);
@@ -659,7 +661,7 @@ void stock_entries(const Plot& p, std::vector<std::string>& names, std::vector<R
     std::vector<std::string> n;
     std::vector<Rgb> k;
     std::vector<SeriesKey> l;
-    const auto [line, width] = line_look(p.hi_low_format.get(), kDark, kHighLowLine);
+    const auto [line, width] = line_look(p.hi_low_format.get(), Rgb{0, 0, 0});
     for (std::size_t i : kept) {
         n.push_back(names[i]);
         k.push_back(i == close ? line : keys[i]);
@@ -718,7 +720,7 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
         const SeriesKey& look = looks[i];
         std::size_t k = series[i];
         if (look.line) {
-            cairo_set_line_width(cr, look.width);
+            cairo_set_line_width(cr, look.width > 0 ? look.width : device_pixel(cr));
             if (k < p.rounded.size() && p.rounded[k]) cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             cairo_move_to(cr, x, y), cairo_line_to(cr, x + key, y);
             cairo_stroke(cr);
