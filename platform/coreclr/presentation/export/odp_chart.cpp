@@ -141,14 +141,15 @@ const AxisScale kAxisScale[] = {{prop::MinValue, prop::IsAutomaticMinValue, "min
 struct AxisAs {
     const char* slot;
     const char* style;
+    const char* grid;  // its major gridlines' style
     const char* dimension;
     const char* name;
     bool second;
 };
-const AxisAs kAxes[] = {{prop::HorizontalAxis, "AXx", "x", "primary-x", false},
-                        {prop::VerticalAxis, "AXy", "y", "primary-y", false},
-                        {prop::SecondaryHorizontalAxis, "AXx2", "x", "secondary-x", true},
-                        {prop::SecondaryVerticalAxis, "AXy2", "y", "secondary-y", true}};
+const AxisAs kAxes[] = {{prop::HorizontalAxis, "AXx", "GAXx", "x", "primary-x", false},
+                        {prop::VerticalAxis, "AXy", "GAXy", "y", "primary-y", false},
+                        {prop::SecondaryHorizontalAxis, "AXx2", "GAXx2", "x", "secondary-x", true},
+                        {prop::SecondaryVerticalAxis, "AXy2", "GAXy2", "y", "secondary-y", true}};
 // What a series' labels show: the label format's flag, the chart property and its value.
 struct LabelShown {
     const char* property;
@@ -497,7 +498,7 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
             // in their own line, else in the light grey they are drawn in
             Gen lines = held ? model::get(*held, field::MajorGridLinesFormat) : nullptr;
             std::string line = own_stroke(lines ? model::get(*lines, field::Line).get() : nullptr);
-            chart_style(xml, std::string("G") + a.style, "", line.empty() ? "svg:stroke-color=#d9d9d9" : line);
+            chart_style(xml, a.grid, "", line.empty() ? "svg:stroke-color=#d9d9d9" : line);
         }
     }
     std::string symbols = std::string("chart:symbol-type=") + (t.symbols ? "automatic" : "none");
@@ -577,7 +578,7 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
         bool x = a.dimension[0] == 'x';
         if (x && !a.second && !xy && rows > 0)
             xml.open("chart:categories").attr("table:cell-range-address", range_address(1, 0, last_row, 0)).close();
-        if (major_grid(a, held)) xml.open("chart:grid").attr("chart:style-name", std::string("G") + a.style).attr("chart:class", "major").close();
+        if (major_grid(a, held)) xml.open("chart:grid").attr("chart:style-name", a.grid).attr("chart:class", "major").close();
         xml.close();
     }
     for (std::size_t i = 0; i < series.size(); ++i) {
