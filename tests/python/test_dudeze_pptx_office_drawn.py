@@ -1215,8 +1215,7 @@ class DrawnChartsTest(_DrawnDecks):
                     self.assertEqual(set(mine), set(theirs))
                     self.assertEqual(len(mine), 6 if crowded else 3)
                     for word, (u, v) in mine.items():
-                        # (velmora's labels past the rim stand up to 5 points nearer the pie, moved or not)
-                        self.assertLess(max(abs(u - theirs[word][0]), abs(v - theirs[word][1])), 6 if crowded else 4, word)
+                        self.assertLess(max(abs(u - theirs[word][0]), abs(v - theirs[word][1])), 3, word)
                 # the leader lines from the labels moved apart to their slices' rims, in the labels' colour
                 mine, theirs = (sorted((ends for colour, *ends in office_support.page_lines(pdf, page) if colour == "404040"))
                                 for pdf in (os.path.join(self.folder, "pie_frames-velmora.pdf"), self.pdf("pie_frames")))
@@ -1224,7 +1223,7 @@ class DrawnChartsTest(_DrawnDecks):
                 self.assertEqual(len(mine), len(theirs))
                 for ends, their_ends in zip(mine, theirs):
                     for (u, v), (a, b) in zip(ends, their_ends):
-                        self.assertLess(max(abs(u - a), abs(v - b)), 6, (ends, their_ends))
+                        self.assertLess(max(abs(u - a), abs(v - b)), 3, (ends, their_ends))
 
     def test_reversed_3d_categories_run_as_libreoffice_draws_them(self):
         # the categories from the far end, the value axis' labels on the wall's side where the first one stands

@@ -485,13 +485,38 @@ std::vector<bool> second_plot_points(const Plot& p, const std::vector<double>& v
 struct Placed {
     const Labels* labels;
     std::string text;
+    // where label_at draws it; a best-fit label past the rim: its line box's top left (ax, ay unused)
     double x, y, ax, ay;
     // a pie's label past the rim: kOutside (outside end) or kMovable (best fit), its slice's middle (c, s)
-    // and the point of the rim there (rx, ry)
+    // and the point of the rim there (rx, ry); whether move_apart moved it
     int past = 0;
     double c = 0, s = 0, rx = 0, ry = 0;
+    bool moved = false;
 };
 constexpr int kOutside = 1, kMovable = 2;
+
+// A label's line box: its text's advance across, its font's ascent over its descent; the baseline from its top.
+struct LineBox {
+    double w, h, ascent;
+};
+LineBox line_box_of(cairo_t* cr, const Labels& l, const std::string& text) {
+    use_style(cr, l.style);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    cairo_font_extents_t f;
+    cairo_font_extents(cr, &f);
+    return {e.x_advance, f.ascent + f.descent, f.ascent};
+}
+
+// Draws a placed label: by its line box where it stands so, else as label_at places it.
+void draw_placed(cairo_t* cr, const Placed& l) {
+    if (l.past != kMovable) return label_at(cr, *l.labels, l.text, l.x, l.y, l.ax, l.ay);
+    const LineBox b = line_box_of(cr, *l.labels, l.text);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, l.text.c_str(), &e);
+    // (the point label_at aligns by the ink's top left that starts the pen there)
+    label_at(cr, *l.labels, l.text, l.x + e.x_bearing, l.y + b.ascent + e.y_bearing, 0, 0);
+}
 
 // A doughnut's ring: series `series`'s, from `inner` (a share of the radius) to the radius.
 struct Ring {
@@ -537,6 +562,16 @@ LabelBox label_box_of(cairo_t* cr, const Labels& l, const std::string& text) {
     return {text_width(cr, text, l.style) + 2 * pad, size + 2 * pad};
 }
 
+// A best-fit label that does not fit its slice, as LibreOffice places it past the rim: its line box beside the
+// point `kPastGap` (1.5 mm) out from the rim's point (rx, ry) on the slice's middle (c, s), in the quarter the
+// slice points to as outside_alignment gives; within a point of LibreOffice's over start angles and sizes.
+constexpr double kPastGap = 4.25;
+Placed past_rim(cairo_t* cr, const Labels& l, const std::string& text, double rx, double ry, double c, double s) {
+    const LineBox b = line_box_of(cr, l, text);
+    const Outside o = outside_alignment(c, s);
+    return {&l, text, rx + kPastGap * c - o.ax * b.w, ry + kPastGap * s - o.ay * b.h, 0, 0, kMovable, c, s, rx, ry};
+}
+
 struct Box {
     double x0, y0, x1, y1;
 };
@@ -546,9 +581,11 @@ struct Box {
 // their neighbours, from its middle label on, moves the later labels the way the slices run and the earlier
 // ones back, each away from every label between it and the middle it still overlaps, along the tangent of its
 // slice's middle rounded to the nearest of eight directions, by the overlap across that tangent (the height
-// where it runs diagonally) and a gap of a hundredth of the chart; a move that would leave the chart is not
-// made; again while labels overlap, at most 50 times. Labels overlap by their text's boxes a point wider, as
-// high as 1.17 of their text's size, 1.1 points farther out.
+// where it runs diagonally) and a gap of a hundredth of the chart (half of that for the two middle labels of a
+// run of an even count); a move that would leave the chart is not made; again while labels overlap, at most 50
+// times. Best-fit labels overlap by their line boxes a point wider (fitted to LibreOffice's pictures);
+// outside-end ones by their text's boxes a point wider, as high as 1.17 of their text's size, 1.1 points
+// farther out.
 void move_apart(cairo_t* cr, const Plot& p, std::vector<Placed>& placed) {
     std::vector<Placed*> run;
     bool movable = false;
@@ -556,10 +593,11 @@ void move_apart(cairo_t* cr, const Plot& p, std::vector<Placed>& placed) {
         if (l.past) run.push_back(&l), movable |= l.past == kMovable;
     const std::size_t n = run.size();
     if (n < 2 || !movable) return;
-    std::vector<LabelBox> sizes;
-    for (const Placed* l : run) sizes.push_back({text_width(cr, l->text, l->labels->style), l->labels->style.size});
+    std::vector<LineBox> sizes;
+    for (const Placed* l : run) sizes.push_back(line_box_of(cr, *l->labels, l->text));
     auto box = [&](std::size_t k) {
         const Placed& l = *run[k];
+        if (l.past == kMovable) return Box{l.x - 0.5, l.y, l.x + sizes[k].w + 0.5, l.y + sizes[k].h};
         const double w = sizes[k].w + 1, high = 1.17 * l.labels->style.size;
         const double x0 = l.x + 1.1 * l.c - l.ax * w, y0 = l.y + 1.1 * l.s - l.ay * high;
         return Box{x0, y0, x0 + w, y0 + high};
@@ -572,18 +610,18 @@ void move_apart(cairo_t* cr, const Plot& p, std::vector<Placed>& placed) {
         return std::make_pair(across, down);
     };
     const double gap_x = p.width / 100, gap_y = p.height / 100;
-    auto move_away = [&](std::size_t k, std::size_t from, bool forward) {
+    auto move_away = [&](std::size_t k, std::size_t from, bool forward, bool half) {
         const auto o = overlap(k, from);
         if (!o) return;
         Placed& l = *run[k];
         const double tx = -std::round(l.s), ty = std::round(l.c);
         const bool across = std::fabs(tx) > std::fabs(ty);
-        const double shift = (across ? o->first + gap_x : o->second + gap_y) * (forward ? 1 : -1);
+        const double shift = (across ? o->first + gap_x : o->second + gap_y) * (forward ? 1 : -1) * (half ? 0.5 : 1);
         const Box b = box(k);
         if (p.width > 0 && (b.x0 + shift * tx < 0 || b.x1 + shift * tx > p.width || b.y0 + shift * ty < 0 ||
                             b.y1 + shift * ty > p.height))
             return;
-        l.x += shift * tx, l.y += shift * ty;
+        l.x += shift * tx, l.y += shift * ty, l.moved = true;
     };
     auto next = [n](std::size_t k) { return (k + 1) % n; };
     auto previous = [n](std::size_t k) { return (k + n - 1) % n; };
@@ -614,31 +652,25 @@ void move_apart(cairo_t* cr, const Plot& p, std::vector<Placed>& placed) {
         for (std::size_t m = count / 2 + (single ? 1 : 0); m > 1; --m) middle = next(middle);
         const std::size_t back = single ? previous(middle) : middle, on = next(middle);
         for (std::size_t k = on; previous(k) != *last; k = next(k))
-            for (std::size_t fix = previous(on); fix != k; fix = next(fix)) move_away(k, fix, true);
+            for (std::size_t fix = previous(on); fix != k; fix = next(fix)) move_away(k, fix, true, !single && k == on);
         for (std::size_t k = back; next(k) != *first; k = previous(k))
-            for (std::size_t fix = next(back); fix != k; fix = previous(fix)) move_away(k, fix, false);
+            for (std::size_t fix = next(back); fix != k; fix = previous(fix)) move_away(k, fix, false, !single && k == back);
     }
 }
 
 // LibreOffice's leader lines, as its pictures draw them: from each best-fit label past the rim to the rim at its
 // slice's middle, the nearest point of the label's line box (its font's ascent over its descent across its
 // text's advance) to there, a hairline in the label's text colour (whatever line the file sets), none shorter
-// than a hundredth of the chart's diagonal (so none from a label left where it stood); outside-end labels none;
+// than a hundredth of the chart's diagonal, none from a label left where it stood; outside-end labels none;
 // none where the labels' showLeaderLines is off.
 constexpr double kLeaderLine = 0.12;  // (on a page; a device pixel on a picture)
 void leader_lines(cairo_t* cr, const Plot& p, const std::vector<Placed>& placed) {
     if (!p.leader_lines) return;
     const double shortest = std::hypot(p.width, p.height) / 100;
     for (const Placed& l : placed) {
-        if (l.past != kMovable) continue;
-        use_style(cr, l.labels->style);
-        cairo_text_extents_t e;
-        cairo_text_extents(cr, l.text.c_str(), &e);
-        cairo_font_extents_t f;
-        cairo_font_extents(cr, &f);
-        // the label's ink where label_at draws it, its baseline and pen's start
-        const double left = l.x - e.width * l.ax - e.x_bearing, base = l.y - e.height * l.ay - e.y_bearing;
-        const double x = std::clamp(l.rx, left, left + e.x_advance), y = std::clamp(l.ry, base - f.ascent, base + f.descent);
+        if (l.past != kMovable || !l.moved) continue;
+        const LineBox b = line_box_of(cr, *l.labels, l.text);
+        const double x = std::clamp(l.rx, l.x, l.x + b.w), y = std::clamp(l.ry, l.y, l.y + b.h);
         if (!(std::hypot(x - l.rx, y - l.ry) >= shortest)) continue;
         colour(cr, l.labels->style.colour);
         cairo_new_path(cr);
@@ -736,9 +768,7 @@ void slice(cairo_t* cr, const Plot& p, std::size_t i, double cx, double cy, doub
         if (fits_inside(r, sweep, label_box_of(cr, l, text), kDrawn)) {
             placed.push_back({&l, text, cx + along * c, cy + along * s, 0.5, 0.5});
         } else {
-            const Outside o = outside_alignment(c, s);
-            placed.push_back({&l, text, cx + (r + kOutsideGap) * c, cy + (r + kOutsideGap) * s, o.ax, o.ay, kMovable, c,
-                              s, cx + r * c, cy + r * s});
+            placed.push_back(past_rim(cr, l, text, cx + r * c, cy + r * s, c, s));
         }
     } else placed.push_back({&l, text, cx + d * r * c, cy + d * r * s, 0.5, 0.5});
 }
@@ -768,7 +798,7 @@ void draw_pie_of_pie(cairo_t* cr, const Plot& p, Area plot, bool bar) {
         angle += sweep;
     }
     if (other <= 0) {
-        for (const Placed& l : placed) label_at(cr, *l.labels, l.text, l.x, l.y, l.ax, l.ay);
+        for (const Placed& l : placed) draw_placed(cr, l);
         return;
     }
     slice(cr, p, vs.size(), cx, cy, r, -sweep_other / 2, sweep_other, 0, 0, false, placed);
@@ -800,7 +830,7 @@ void draw_pie_of_pie(cairo_t* cr, const Plot& p, Area plot, bool bar) {
         }
         along += part;
     }
-    for (const Placed& l : placed) label_at(cr, *l.labels, l.text, l.x, l.y, l.ax, l.ay);
+    for (const Placed& l : placed) draw_placed(cr, l);
 }
 
 // A pie seen from above at its rotation about x, in LibreOffice's perspective: a disc as deep as a fifth of
@@ -955,7 +985,7 @@ void draw_pie_3d(cairo_t* cr, const Plot& p, Area plot, double total, double far
             placed.push_back({&l, text, q.x, q.y, 0.5, 0.5});
         }
     }
-    for (const Placed& l : placed) label_at(cr, *l.labels, l.text, l.x, l.y, l.ax, l.ay);
+    for (const Placed& l : placed) draw_placed(cr, l);
 }
 
 }  // namespace
@@ -1014,7 +1044,7 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
         move_apart(cr, p, placed);
         leader_lines(cr, p, placed);
     }
-    for (const Placed& l : placed) label_at(cr, *l.labels, l.text, l.x, l.y, l.ax, l.ay);
+    for (const Placed& l : placed) draw_placed(cr, l);
 }
 
 void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
