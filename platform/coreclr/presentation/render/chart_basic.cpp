@@ -495,7 +495,9 @@ struct Placed {
 };
 constexpr int kOutside = 1, kMovable = 2;
 
-// A label's line box: its text's advance across, its font's ascent over its descent; the baseline from its top.
+// A best-fit label's line box as LibreOffice lays a chart's text out: on a 96 dpi device, its font at a whole
+// number of pixels per em, each glyph's advance and the font's ascent and descent whole pixels (its text's
+// advance and its font's ascent over its descent where the font cannot be measured so); the baseline from its top.
 struct LineBox {
     double w, h, ascent;
 };
@@ -505,7 +507,35 @@ LineBox line_box_of(cairo_t* cr, const Labels& l, const std::string& text) {
     cairo_text_extents(cr, text.c_str(), &e);
     cairo_font_extents_t f;
     cairo_font_extents(cr, &f);
-    return {e.x_advance, f.ascent + f.descent, f.ascent};
+    LineBox out{e.x_advance, f.ascent + f.descent, f.ascent};
+    constexpr double kPixel = 72.0 / 96;
+    const double ppem = std::round(l.style.size / kPixel);
+    if (!(ppem > 0) || ppem > 4096) return out;
+    cairo_matrix_t size, device;
+    cairo_matrix_init_scale(&size, ppem, ppem);
+    cairo_matrix_init_identity(&device);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_scaled_font_t* font = cairo_scaled_font_create(cairo_get_font_face(cr), &size, &device, options);
+    cairo_font_options_destroy(options);
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    if (cairo_scaled_font_status(font) == CAIRO_STATUS_SUCCESS &&
+        cairo_scaled_font_text_to_glyphs(font, 0, 0, text.c_str(), static_cast<int>(text.size()), &glyphs, &count,
+                                         nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
+        double pixels = 0;
+        for (int i = 0; i < count; ++i) {
+            cairo_text_extents_t g;
+            cairo_scaled_font_glyph_extents(font, &glyphs[i], 1, &g);
+            pixels += std::round(g.x_advance);
+        }
+        cairo_font_extents_t m;
+        cairo_scaled_font_extents(font, &m);
+        out = {pixels * kPixel, (std::round(m.ascent) + std::round(m.descent)) * kPixel, std::round(m.ascent) * kPixel};
+    }
+    cairo_glyph_free(glyphs);
+    cairo_scaled_font_destroy(font);
+    return out;
 }
 
 // Draws a placed label: by its line box where it stands so, else as label_at places it.
@@ -577,15 +607,15 @@ struct Box {
 };
 
 // LibreOffice's separation of a pie's crowded labels past the rim (where one of them is a best-fit label;
-// outside-end ones alone it leaves overlapping), as measured in its pictures: each run of labels that overlap
-// their neighbours, from its middle label on, moves the later labels the way the slices run and the earlier
-// ones back, each away from every label between it and the middle it still overlaps, along the tangent of its
-// slice's middle rounded to the nearest of eight directions, by the overlap across that tangent (the height
-// where it runs diagonally) and a gap of a hundredth of the chart (half of that for the two middle labels of a
-// run of an even count); a move that would leave the chart is not made; again while labels overlap, at most 50
-// times. Best-fit labels overlap by their line boxes a point wider (fitted to LibreOffice's pictures);
-// outside-end ones by their text's boxes a point wider, as high as 1.17 of their text's size, 1.1 points
-// farther out.
+// outside-end ones alone it leaves overlapping): each run of labels that overlap (or touch) their neighbours,
+// from its middle label on, moves the later labels the way the slices run and the earlier ones back, each away
+// from every label between it and the middle it still overlaps, along the tangent of its slice's middle rounded
+// to the nearest of eight directions, by the overlap across that tangent (the height where it runs diagonally)
+// and a gap of a fiftieth of the chart (half of the sum for the label after the middle pair of a run of an even
+// count); a move that would leave the chart is not made; again while labels overlap, at most 50 times.
+// Best-fit labels overlap by their line boxes (within half a point of LibreOffice's pictures over start
+// angles); outside-end ones by their text's boxes a point wider, as high as 1.17 of their text's size, 1.1
+// points farther out.
 void move_apart(cairo_t* cr, const Plot& p, std::vector<Placed>& placed) {
     std::vector<Placed*> run;
     bool movable = false;
@@ -597,7 +627,7 @@ void move_apart(cairo_t* cr, const Plot& p, std::vector<Placed>& placed) {
     for (const Placed* l : run) sizes.push_back(line_box_of(cr, *l->labels, l->text));
     auto box = [&](std::size_t k) {
         const Placed& l = *run[k];
-        if (l.past == kMovable) return Box{l.x - 0.5, l.y, l.x + sizes[k].w + 0.5, l.y + sizes[k].h};
+        if (l.past == kMovable) return Box{l.x, l.y, l.x + sizes[k].w, l.y + sizes[k].h};
         const double w = sizes[k].w + 1, high = 1.17 * l.labels->style.size;
         const double x0 = l.x + 1.1 * l.c - l.ax * w, y0 = l.y + 1.1 * l.s - l.ay * high;
         return Box{x0, y0, x0 + w, y0 + high};
@@ -609,7 +639,7 @@ void move_apart(cairo_t* cr, const Plot& p, std::vector<Placed>& placed) {
         if (across < 0 || down < 0) return std::nullopt;
         return std::make_pair(across, down);
     };
-    const double gap_x = p.width / 100, gap_y = p.height / 100;
+    const double gap_x = p.width / 50, gap_y = p.height / 50;
     auto move_away = [&](std::size_t k, std::size_t from, bool forward, bool half) {
         const auto o = overlap(k, from);
         if (!o) return;
@@ -654,7 +684,7 @@ void move_apart(cairo_t* cr, const Plot& p, std::vector<Placed>& placed) {
         for (std::size_t k = on; previous(k) != *last; k = next(k))
             for (std::size_t fix = previous(on); fix != k; fix = next(fix)) move_away(k, fix, true, !single && k == on);
         for (std::size_t k = back; next(k) != *first; k = previous(k))
-            for (std::size_t fix = next(back); fix != k; fix = previous(fix)) move_away(k, fix, false, !single && k == back);
+            for (std::size_t fix = next(back); fix != k; fix = previous(fix)) move_away(k, fix, false, false);
     }
 }
 
