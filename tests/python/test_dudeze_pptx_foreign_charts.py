@@ -114,8 +114,9 @@ class ForeignChartTest(velmora_support.LiveHandlesTestCase):
                 rows = image_support.rgb_rows(picture(loaded(data).dudeze[0]))
                 x, y, w, h = FRAME
                 middle = rows[y + h // 2 + 2]  # a row between the value axis' tick marks, which cross it
-                # left to right: category 1's two bars, category 2's; the chart area lets the shape behind show
-                self.assertEqual(runs(middle, x + 40, x + w - 6), [BEHIND, ACCENT1, ACCENT2, BEHIND, OWN, ACCENT2,
+                # left to right past the value axis: category 1's two bars, category 2's; the chart area lets the
+                # shape behind show
+                self.assertEqual(runs(middle, x + 50, x + w - 6), [BEHIND, ACCENT1, ACCENT2, BEHIND, OWN, ACCENT2,
                                                                    BEHIND])
                 self.assertEqual(rows[y + 3][x + 3], BEHIND)
 

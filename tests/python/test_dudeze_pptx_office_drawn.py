@@ -772,6 +772,13 @@ PIE_FRAMES = [("A low pie", (160, 140, 400, 200), chart_xml("pie")),
 # (frame, chart part).
 PLOT_FRAMES = [(frame, axes_chart("col", heading=chart_title("Sales by quarter", 1862, "<a:noFill/>" + _NO_LINE)))
                for frame in ((160, 140, 300, 220), (200, 180, 240, 160), (100, 150, 400, 300))]
+# Columns in frames so short that LibreOffice's automatic value steps grow, under a legend or none: (frame, chart
+# part).
+_NO_LEGEND = re.compile(r"<c:legend>.*</c:legend>")
+SHORT_PLOTS = [(frame, (lambda xml: xml if legend else _NO_LEGEND.sub("", xml))(
+    axes_chart("col", values=SERIES, heading=chart_title("Sales by quarter", 1862, "<a:noFill/>" + _NO_LINE))))
+    for frame, legend in (((200, 180, 240, 160), True), ((200, 180, 240, 160), False), ((100, 150, 400, 120), False),
+                          ((160, 140, 300, 220), False))]
 # Stock charts without up-down bars after them in the deck: (slide title, chart part, the high-low lines' colour),
 # the lines as PowerPoint writes them, then wider in a colour of their own.
 _HIGH_LOW = ('<c:hiLowLines><c:spPr><a:ln w="9525"><a:solidFill><a:srgbClr val="404040"/></a:solidFill></a:ln>'
@@ -844,10 +851,12 @@ DECKS = {
                                   + [(1, title(name) + chart_frame(n)) for n, (name, _, _) in
                                      enumerate(HIGH_LOWS, len(PLOT_FRAMES))]
                                   + [(1, title(name) + chart_frame(n)) for n, (name, _) in
-                                     enumerate(UNDRAWN, len(PLOT_FRAMES) + len(HIGH_LOWS))],
+                                     enumerate(UNDRAWN, len(PLOT_FRAMES) + len(HIGH_LOWS))]
+                                  + [(1, title("A short chart") + chart_frame(n, frame)) for n, (frame, _) in
+                                     enumerate(SHORT_PLOTS, len(PLOT_FRAMES) + len(HIGH_LOWS) + len(UNDRAWN))],
                                   *_chart_parts([xml for _, xml in PLOT_FRAMES] + [xml for _, xml, _ in HIGH_LOWS]
-                                                + [xml for _, xml in UNDRAWN])),
-                    len(PLOT_FRAMES) + len(HIGH_LOWS) + len(UNDRAWN)),
+                                                + [xml for _, xml in UNDRAWN] + [xml for _, xml in SHORT_PLOTS])),
+                    len(PLOT_FRAMES) + len(HIGH_LOWS) + len(UNDRAWN) + len(SHORT_PLOTS)),
     "chart_pies": (lambda: _deck([(1, title(name) + chart_frame(n)) for n, (name, _) in enumerate(PIE_PAGES)],
                                  *_chart_parts([xml for _, xml in PIE_PAGES])), len(PIE_PAGES)),
     "chart_labels": (lambda: _deck([(1, title(name) + chart_frame(n)) for n, (name, _) in enumerate(LABEL_PAGES)],
@@ -964,12 +973,12 @@ def _axis_words(words):
     return {word: sorted(at) for word, at in found.items()}
 
 
-def _top_gridline(picture, scale, frame):
-    """Where the top gridline of the plot of a chart in `frame` (points) stands and where it starts (points): the
-    first row of the frame holding a run of grey half the frame wide."""
+def _top_gridline(picture, scale, frame, foot=False):
+    """Where the top gridline (`foot`: the bottom one) of the plot of a chart in `frame` (points) stands and where
+    it starts (points): the first (last) row of the frame holding a run of grey half the frame wide."""
     width, _, data = picture
     x, y, w, h = (int(v * scale) for v in frame)
-    for row in range(y, y + h):
+    for row in (range(y + h - 1, y - 1, -1) if foot else range(y, y + h)):
         line, run, start = data[(row * width + x) * 3:(row * width + x + w) * 3], 0, 0
         for i in range(w):
             r, g, b = line[3 * i:3 * i + 3]
@@ -1269,6 +1278,29 @@ class DrawnChartsTest(_DrawnDecks):
                                        frame)
                 for got, wanted in zip(mine, theirs):
                     self.assertLess(abs(got - wanted), 1, (mine, theirs))
+
+    def test_short_plots_step_as_libreoffice_steps_them(self):
+        # the value axis' automatic steps no closer than its labels' lines (a legend or none under the plot):
+        # LibreOffice's labels, its plot's top and foot
+        scale = 4
+        from velmora.dudeze import export
+        path = os.path.join(self.folder, "chart_plots-velmora.pdf")
+        deck = loaded(self.packages["chart_plots"][0])
+        deck.save(path, export.SaveFormat.PDF)
+        boxes = list(zip(office_support.page_boxes(path), office_support.page_boxes(self.pdf("chart_plots"))))
+        first = len(PLOT_FRAMES) + len(HIGH_LOWS) + len(UNDRAWN)
+        for page, (frame, xml) in enumerate(SHORT_PLOTS, first + 1):
+            with self.subTest(frame=frame, legend="c:legend" in xml):
+                mine, theirs = ([w for w, x0, y0, _, _ in words if x0 < frame[0] + frame[2] / 4 and
+                                 frame[1] < y0 < frame[1] + frame[3] and re.fullmatch(r"[\d.]+", w)]
+                                for words in boxes[page - 1])
+                self.assertGreater(len(theirs), 2)
+                self.assertEqual(mine, theirs)
+                pictures = (office_support.thumbnail_pixels(deck.dudeze[page - 1], scale),
+                            office_support.page_pixels(self.pdf("chart_plots"), page, 72 * scale))
+                for foot in (False, True):
+                    (got, _), (wanted, _) = (_top_gridline(picture, scale, frame, foot) for picture in pictures)
+                    self.assertLess(abs(got - wanted), 0.5, (foot, got, wanted))
 
     def test_high_low_lines_are_drawn_as_libreoffice_draws_them(self):
         # a stock chart without up-down bars: each category's high-low line and its close's tick in the lines' own

@@ -275,8 +275,8 @@ namespace {
 // past the end nearer zero. The step is the finest of 1, 2 or 5 times a power
 // of ten whose multiples just outside that (one step further out where a
 // value comes within a twentieth of the range of one, but in a 3-D chart's
-// `deep` box) are ten steps apart at the most.
-bool libreoffice_scale(double low, double high, charts::Scale& s, bool deep) {
+// `deep` box) are `most` steps apart at the most.
+bool libreoffice_scale(double low, double high, charts::Scale& s, bool deep, int most) {
     if (!std::isfinite(low) || !std::isfinite(high) || high < low) return false;
     double from = std::min(low, 0.0), to = std::max(high, 0.0);
     if (low > 0 && high > low && low * 6 >= high * 5) from = low - (high - low) / 2;
@@ -284,11 +284,11 @@ bool libreoffice_scale(double low, double high, charts::Scale& s, bool deep) {
     const double range = to - from;
     if (!(range > 0)) return false;
     const double near = range / 20;
-    for (double step = charts::nice_step(range / 10 * (1 - 1e-9)), k = 0; k < 4; ++k, step = charts::nice_step(step * 1.5)) {
+    for (double step = charts::nice_step(range / 10 * (1 - 1e-9)), k = 0; k < 8; ++k, step = charts::nice_step(step * 1.5)) {
         double top = std::ceil(to / step - 1e-9) * step, bottom = std::floor(from / step + 1e-9) * step;
         if (top != 0 && top - high < near && !deep) top += step;
         if (bottom != 0 && low - bottom < near && !deep) bottom -= step;
-        if ((top - bottom) / step <= 10 + 1e-9) {
+        if ((top - bottom) / step <= most + 1e-9) {
             s.min = bottom, s.max = top, s.major = step;
             return true;
         }
@@ -296,24 +296,35 @@ bool libreoffice_scale(double low, double high, charts::Scale& s, bool deep) {
     return false;
 }
 
+// The most major steps LibreOffice's automatic unit cuts an axis `length` long into (a length unknown: ten): as
+// many as its labels' lines (1.17 of their text's size) fit along it, one at the least, ten at the most (fitted to
+// its pictures of plots 24 to 200 points high).
+int most_steps(const gs::GenObject* axis, double length) {
+    if (!(length > 1)) return 10;
+    const double line = 1.17 * style_of_part(axis, TextRole::labels).size;
+    return line > 0 ? static_cast<int>(std::clamp(std::floor(length / line), 1.0, 10.0)) : 10;
+}
+
 }  // namespace
 
-Mapping mapping_for(const Plot& p, const Range& r, const gs::GenObject* axis, double from, double span) {
+Mapping mapping_for(const Plot& p, const Range& r, const gs::GenObject* axis, double from, double span, double length) {
     Mapping m{charts::scale_of(r, axis), from, span, axis && charts::flag(*axis, prop::IsPlotOrderReversed, false)};
     m.log = axis && charts::flag(*axis, prop::IsLogarithmic, false) && !r.percent && m.s.min > 0 && m.s.max > m.s.min;
     auto automatic = [&](const char* name) { return !axis || charts::flag(*axis, name, true); };
+    // (a radar's radius steps as its own)
+    const int most = p.kind.family == Family::radar ? 10 : most_steps(axis, length > 0 ? length : std::fabs(span));
     // Values with room past them on a linear axis whose scale is all automatic: LibreOffice's scale.
     bool whole = r.room && !m.log && !r.percent && automatic(prop::IsAutomaticMinValue) &&
                  automatic(prop::IsAutomaticMaxValue) && automatic(prop::IsAutomaticMajorUnit) &&
-                 libreoffice_scale(r.low, r.high, m.s, p.kind.three_d);
+                 libreoffice_scale(r.low, r.high, m.s, p.kind.three_d, most);
     if (whole && automatic(prop::IsAutomaticMinorUnit)) m.s.minor = m.s.major / 5;
     // Else an automatic major unit is drawn as LibreOffice draws it: the finest step of 1, 2 or 5
-    // times a power of ten that cuts the axis into ten steps at the most.
+    // times a power of ten that cuts the axis into `most` steps at the most.
     // (a radar's radius into two steps at the most, its automatic ends on steps)
     const bool radar = p.kind.family == Family::radar;
     if (!whole && !m.log && !r.percent && m.s.max > m.s.min && automatic(prop::IsAutomaticMajorUnit)) {
         // (a step a hair finer than a tenth keeps an exact tenth its own)
-        if (double step = charts::nice_step((m.s.max - m.s.min) / (radar ? 2 : 10) * (1 - 1e-9)); std::isfinite(step) && step > 0) {
+        if (double step = charts::nice_step((m.s.max - m.s.min) / (radar ? 2 : most) * (1 - 1e-9)); std::isfinite(step) && step > 0) {
             m.s.major = step;
             if (automatic(prop::IsAutomaticMinorUnit)) m.s.minor = m.s.major / 5;
             if (radar && automatic(prop::IsAutomaticMinValue)) m.s.min = std::floor(m.s.min / step + 1e-9) * step;

@@ -283,9 +283,11 @@ struct Mapping {
     double at(double v) const;
 };
 // The range of the plot's values (sums when stacked), the mapping of an
-// axis for it.
+// axis for it (`length` the axis' length on the page where `span` is a unit's, before the plot is laid out;
+// 0: unknown).
 Range value_range(const Plot& p);
-Mapping mapping_for(const Plot& p, const Range& r, const gs::GenObject* axis, double from, double span);
+Mapping mapping_for(const Plot& p, const Range& r, const gs::GenObject* axis, double from, double span,
+                    double length = 0);
 // The outline of an area where a part's format (null: none) defines its line, as the line is.
 void outline(cairo_t* cr, const gs::GenObject* format, const Area& a);
 // Whether a part's format (null: none) sets a line of its own.

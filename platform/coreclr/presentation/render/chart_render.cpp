@@ -626,6 +626,9 @@ constexpr double kMargin = 0.02, kTitleGap = 4, kRoundTitleGap = 12, kLegendSide
 // The room above a 2-D plot for the half of its top value label that stands past its edge, a share of the
 // labels' size (LibreOffice's half line).
 constexpr double kTopLabel = 0.576;
+// How much lower than the margin a flat plot with axes reaches without a legend under it (fitted to
+// LibreOffice's pictures over chart heights from 90 to 380 points).
+constexpr double kNoLegendFoot = 1.4;
 // A bottom legend's middle above the chart's foot: a length and a share of the text's size.
 constexpr double kLegendFoot = 2.4, kLegendFootShare = 0.62;
 // What a row of category labels outside the plot takes beyond its line's pitch, as LibreOffice leaves it.
@@ -948,8 +951,8 @@ ValueSides value_sides(const Plot& p) {
     return out;
 }
 
-// The room the labels left of an axis plot take (negative: unknown).
-double left_labels(cairo_t* cr, const Plot& p) {
+// The room the labels left of an axis plot `high` points high take (negative: unknown).
+double left_labels(cairo_t* cr, const Plot& p, double high) {
     const int64_t at = p.type;
     bool statistical = at == ChartTypes::Histogram || at == ChartTypes::ParetoLine || at == ChartTypes::BoxAndWhisker || at == ChartTypes::Waterfall;
     if (p.kind.family == Family::bar) {
@@ -970,7 +973,7 @@ double left_labels(cairo_t* cr, const Plot& p) {
     if (!valued || statistical || p.values.empty()) return -1;
     Gen axis = axis_of(p, prop::VerticalAxis);
     // (a stock chart's volumes on the first where it has them)
-    Mapping m = mapping_for(p, p.kind.family == Family::stock && stock_volumes(p) ? stock_range(p, true) : primary_range(p), axis.get(), 1, -1);
+    Mapping m = mapping_for(p, p.kind.family == Family::stock && stock_volumes(p) ? stock_range(p, true) : primary_range(p), axis.get(), 1, -1, high);
     return value_labels_width(cr, m, axis.get(), source_format(p), style_of_part(axis.get(), TextRole::labels));
 }
 
@@ -1067,13 +1070,14 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
         a.y = below;
     }
     if (ch::flag(chart, prop::HasLegend, true)) a = draw_legend(cr, p, a, height, by_point);
+    else if (!round && !p.kind.three_d) a.h += kNoLegendFoot;
     bool drawn = true;
     Area plot = a;
     std::vector<AxisTitle> titles;
     if (!round) {
         titles = axis_titles(cr, p);
         make_room(titles, a, width, height);
-        double left = left_labels(cr, p);
+        double left = left_labels(cr, p, a.h - 1.7 * label_size() - kTickGap);
         // upright value labels left of a flat plot stand closer to it, its top a half line of them below the area's
         const bool upright = left > 0 && p.kind.family != Family::bar && !p.kind.three_d;
         left = left < 0 ? 30 : left;
