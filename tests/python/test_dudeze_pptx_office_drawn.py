@@ -764,6 +764,9 @@ PIE_FRAMES = [("A low pie", (160, 140, 400, 200), chart_xml("pie")),
               # (LibreOffice moves crowded best-fit labels past the rim apart)
               ("Crowded labels at the top", (160, 140, 300, 300), crowded_pie(0)),
               ("Crowded labels at the foot", (160, 140, 300, 300), crowded_pie(180)),
+              # (from 45 degrees LibreOffice leaves two of them touching; from 90 they move down the side)
+              ("Crowded labels from 45 degrees", (160, 140, 300, 300), crowded_pie(45)),
+              ("Crowded labels from 90 degrees", (160, 140, 300, 300), crowded_pie(90)),
               ("Crowded labels, no leader lines", (160, 140, 300, 300), crowded_pie(0).replace(
                   '<c:showBubbleSize val="0"/></c:dLbls>', '<c:showBubbleSize val="0"/><c:showLeaderLines val="0"/></c:dLbls>', 1))]
 
@@ -973,6 +976,20 @@ def _axis_words(words):
     return {word: sorted(at) for word, at in found.items()}
 
 
+def _touching_apart(words):
+    """A page's words (`page_boxes`) with the labels of one decimal each that touch, which the PDF's text reads as
+    one word ("1.21.3"), apart: each in its share of the word's box."""
+    out = []
+    for word, x0, y0, x1, y1 in words:
+        parts = re.findall(r"\d+\.\d", word)
+        if len(parts) < 2 or "".join(parts) != word:
+            out.append((word, x0, y0, x1, y1))
+            continue
+        step = (x1 - x0) / len(parts)
+        out += [(part, x0 + n * step, y0, x0 + (n + 1) * step, y1) for n, part in enumerate(parts)]
+    return out
+
+
 def _top_gridline(picture, scale, frame, foot=False):
     """Where the top gridline (`foot`: the bottom one) of the plot of a chart in `frame` (points) stands and where
     it starts (points): the first (last) row of the frame holding a run of grey half the frame wide."""
@@ -1176,7 +1193,7 @@ class DrawnChartsTest(_DrawnDecks):
         from velmora.dudeze import export
         path = os.path.join(self.folder, deck + "-velmora.pdf")
         loaded(self.packages[deck][0]).save(path, export.SaveFormat.PDF)
-        return [tuple({word: at[0] for word, at in _axis_words(words).items() if word in shown}
+        return [tuple({word: at[0] for word, at in _axis_words(_touching_apart(words)).items() if word in shown}
                       for words in page)
                 for page in zip(office_support.page_boxes(path), office_support.page_boxes(self.pdf(deck)))]
 
@@ -1228,8 +1245,8 @@ class DrawnChartsTest(_DrawnDecks):
                 # the leader lines from the labels moved apart to their slices' rims, in the labels' colour
                 mine, theirs = (sorted((ends for colour, *ends in office_support.page_lines(pdf, page) if colour == "404040"))
                                 for pdf in (os.path.join(self.folder, "pie_frames-velmora.pdf"), self.pdf("pie_frames")))
-                self.assertEqual(len(mine), 2 if crowded and "leader" not in name else 0)
                 self.assertEqual(len(mine), len(theirs))
+                self.assertEqual(len(mine) > 0, crowded and "leader" not in name)
                 for ends, their_ends in zip(mine, theirs):
                     for (u, v), (a, b) in zip(ends, their_ends):
                         self.assertLess(max(abs(u - a), abs(v - b)), 3, (ends, their_ends))
