@@ -6,11 +6,13 @@ the edited slide's other shapes, the other slides, the layout, the master,
 the notes and their relationships, comes back as the producer wrote it, and
 nothing appears that the same deck re-saved without the edit does not hold."""
 import collections
+import io
 import os
 import re
 import shutil
 import unittest
 import xml.etree.ElementTree as ET
+import zipfile
 
 import image_support
 import office_support
@@ -456,6 +458,64 @@ class TemplateEditsTest(EditsTest):
         converted, = office_support.convert(source, to="pptx", folder=folder)
         with open(converted, "rb") as data:
             return {name: data.read()}
+
+
+# A freeform as PowerPoint writes one: its path in its own frame's units.
+_FREEFORM = ('<a:custGeom><a:avLst/><a:gdLst/><a:ahLst/><a:cxnLst/><a:rect l="l" t="t" r="r" b="b"/><a:pathLst>'
+             '<a:path w="1270000" h="1270000"><a:moveTo><a:pt x="0" y="1270000"/></a:moveTo><a:lnTo><a:pt x="635000" '
+             'y="0"/></a:lnTo><a:cubicBezTo><a:pt x="1270000" y="0"/><a:pt x="1270000" y="635000"/><a:pt x="1270000" '
+             'y="1270000"/></a:cubicBezTo><a:close/></a:path></a:pathLst></a:custGeom>')
+
+
+def _freeform_deck(group=False):
+    """A freeform of 100 pt; `group`: in a group drawn twice the size its children are stored in."""
+    free = producer.shape(2, "Freeform 1", xfrm(40, 40, 100, 100) + _FREEFORM + foreign.solid("C0504D"), text="")
+    if group:
+        free = ('<p:grpSp><p:nvGrpSpPr><p:cNvPr id="3" name="Group 2"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr>'
+                '<p:grpSpPr>%s</p:grpSpPr>%s</p:grpSp>'
+                % (xfrm(40, 40, 200, 200).replace("</a:xfrm>", '<a:chOff x="508000" y="508000"/><a:chExt cx="1270000" '
+                                                               'cy="1270000"/></a:xfrm>'), free))
+    return producer.deck(free)
+
+
+def _first_leaf(slide):
+    shape = slide.shapes[0]
+    return shape.shapes[0] if isinstance(shape, dudeze.GroupShape) else shape
+
+
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+class CustomGeometryResizedTest(velmora_support.LiveHandlesTestCase):
+    """A custom geometry scales with its frame, as its producer draws it: a resized freeform's re-save holds its
+    geometry as read (guides, the path's own units), and velmora's picture of the edited deck is LibreOffice's
+    picture of the re-save; a freeform in a group stored at another scale is drawn at the group's."""
+    CASES = [("LibreOffice's geometry resized", producer.libreoffice_habits_deck, (2, 1.5)),
+             ("a freeform resized", _freeform_deck, (1.5, 2)),
+             ("a freeform in a scaled group", lambda: _freeform_deck(group=True), None)]
+
+    def test_drawn_as_libreoffice_draws_the_resave(self):
+        folder = office_support.class_folder(type(self), "velmora-resized-")
+        paths, thumbnails = [], []
+        for n, (name, make, scale) in enumerate(self.CASES):
+            data = make()
+            p = loaded(data)
+            shape = _first_leaf(p.dudeze[0])
+            if scale:
+                shape.width, shape.height = shape.width * scale[0], shape.height * scale[1]
+            del shape
+            thumbnails.append(office_support.thumbnail_pixels(p.dudeze[0]))
+            resaved = saved(p)
+            del p
+            with self.subTest(name, kept=True):
+                geometry = [re.findall(r"<a:custGeom>.*?</a:custGeom>", zipfile.ZipFile(io.BytesIO(d)).read(SLIDE1).decode())
+                            for d in (data, resaved)]
+                self.assertEqual(geometry[1][:1], geometry[0][:1])
+            paths.append(os.path.join(folder, "resized%d.pptx" % n))
+            with open(paths[-1], "wb") as out:
+                out.write(resaved)
+        for (name, _, _), pdf, mine in zip(self.CASES, office_support.convert(*paths, folder=folder), thumbnails):
+            with self.subTest(name, drawn=True):
+                self.assertLess(office_support.share_off(mine, office_support.page_pixels(pdf, 1, office_support.DPI)),
+                                office_support.THUMBNAIL_SHARE)
 
 
 def _words(text):

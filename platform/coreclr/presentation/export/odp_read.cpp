@@ -1962,7 +1962,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         const CaptionStyle caption =
             name == "caption" ? caption_style(properties(node, ns::draw, "style-name", "graphic-properties")) : CaptionStyle{};
         ShapeGeometry drawn = shape_geometry(node, f.width, f.height, warned, caption);
-        if (!drawn.preset.empty() || drawn.outlines.empty() || !set_custom_geometry(*shape, drawn.outlines)) {
+        if (!drawn.preset.empty() || drawn.outlines.empty() || !set_custom_geometry(*shape, drawn.outlines, f.width, f.height)) {
             bool known = false;
             int32_t type = shape_type_named(drawn.preset, known);
             if (!known) warn("a shape of a geometry without a preset read as a rectangle");

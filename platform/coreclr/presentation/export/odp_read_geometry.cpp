@@ -992,7 +992,7 @@ ShapeGeometry shape_geometry(const XmlNode& node, double width, double height, c
     return out;
 }
 
-bool set_custom_geometry(gen::GenObject& shape, const std::vector<sh::Outline>& outlines) {
+bool set_custom_geometry(gen::GenObject& shape, const std::vector<sh::Outline>& outlines, double width, double height) {
     std::vector<ObjectPtr> paths;
     for (const sh::Outline& o : outlines) {
         gp::Gen made = gp::new_geometry_path(o.segments);
@@ -1004,6 +1004,7 @@ bool set_custom_geometry(gen::GenObject& shape, const std::vector<sh::Outline>& 
     if (!array) return false;
     model::set(shape, field::ShapeType, en::ShapeType::Custom);
     model::set(shape, field::GeometryPaths, array);
+    gp::note_path_box(shape, width, height);
     return true;
 }
 

@@ -80,8 +80,8 @@ std::vector<shapes::Point> caption_pointer(double x, double y, const CaptionStyl
 ShapeGeometry shape_geometry(const ooxml::XmlNode& node, double width, double height, const GeometryWarn& warn,
                              const CaptionStyle& caption = {});
 
-// The shape given these outlines as its custom geometry (false: none held).
-bool set_custom_geometry(gen::GenObject& shape, const std::vector<shapes::Outline>& outlines);
+// The shape given these outlines, drawn in a `width` by `height` box, as its custom geometry (false: none held).
+bool set_custom_geometry(gen::GenObject& shape, const std::vector<shapes::Outline>& outlines, double width, double height);
 
 // The LineArrowheadStyle xml token whose form a draw:marker's path draws
 // (nullptr: none near it).

@@ -281,13 +281,15 @@ void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element
 
 void write_custom_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& frame) {
     std::vector<ObjectPtr> paths = gp::custom_paths(shape);
+    // the paths in the box they were read or set in, which a reader scales to the frame
+    const gp::PathBox box = gp::path_box(shape, frame.width, frame.height);
     xml.open("a:custGeom").leaf("a:avLst").leaf("a:gdLst").leaf("a:ahLst").leaf("a:cxnLst");
     xml.open("a:rect").attr("l", "l").attr("t", "t").attr("r", "r").attr("b", "b").close();
     xml.open("a:pathLst");
     for (const ObjectPtr& item : paths) {
         auto path = std::dynamic_pointer_cast<gen::GenObject>(item);
         if (!path) continue;
-        xml.open("a:path").attr("w", emu(frame.width)).attr("h", emu(frame.height));
+        xml.open("a:path").attr("w", emu(box.width)).attr("h", emu(box.height));
         gen::Value mode = path->get(prop::FillMode);
         if (auto* m = std::get_if<uint64_t>(&mode); m && *m == sh::fill_mode::none) xml.attr("fill", "none");
         if (auto* m = std::get_if<uint64_t>(&mode); m && *m != sh::fill_mode::none && *m != sh::fill_mode::normal) {
@@ -747,6 +749,7 @@ void read_custom(const XmlNode& geometry, PartSource& source, gen::GenObject& sh
     }
     model::set(shape, field::ShapeType, en::ShapeType::Custom);
     model::set(shape, field::GeometryPaths, array);
+    gp::note_path_box(shape, frame.width, frame.height);
     kept::keep(shape, kKeptCustom, {geometry}, custom_guard(shape, frame));
 }
 

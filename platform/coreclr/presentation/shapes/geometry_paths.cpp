@@ -195,6 +195,17 @@ std::vector<ObjectPtr> custom_paths(const gen::GenObject& shape) {
     return paths;
 }
 
+void note_path_box(gen::GenObject& shape, double width, double height) {
+    model::set(shape, field::GeometryPathsWidth, width);
+    model::set(shape, field::GeometryPathsHeight, height);
+}
+
+PathBox path_box(const gen::GenObject& shape, double width, double height) {
+    const double w = model::find(shape, field::GeometryPathsWidth).value_or(0);
+    const double h = model::find(shape, field::GeometryPathsHeight).value_or(0);
+    return {w > 0 && std::isfinite(w) ? w : width, h > 0 && std::isfinite(h) ? h : height};
+}
+
 ObjectPtr path_array(std::vector<ObjectPtr> paths) {
     ObjectPtr array = generic::new_array(kPathArrayTag, 0, kAssembly);
     auto typed = std::dynamic_pointer_cast<generic::ArrayBase>(array);

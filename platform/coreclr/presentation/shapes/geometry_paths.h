@@ -48,6 +48,13 @@ Gen new_geometry_path(const std::vector<Segment>& segments);
 // and a new array of `paths` as .NET holds them (null: not made).
 std::vector<ObjectPtr> custom_paths(const gen::GenObject& shape);
 ObjectPtr path_array(std::vector<ObjectPtr> paths);
+// The size of the frame a shape's custom paths were read or set in, which they scale from to the size the
+// shape is drawn or written at (none noted: the size asked for, unscaled).
+struct PathBox {
+    double width, height;
+};
+void note_path_box(gen::GenObject& shape, double width, double height);
+PathBox path_box(const gen::GenObject& shape, double width, double height);
 
 // The drawing path a geometry path draws: moves start figures, quadratic
 // curves and arcs become cubic Béziers, a close closes the figure and goes

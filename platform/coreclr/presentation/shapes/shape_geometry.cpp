@@ -236,19 +236,30 @@ bool is_connector(const gen::GenObject& shape) {
     return gen::is_assignable(shape.type_name(), "Velmora.Dudeze.IConnector");
 }
 
-// The custom geometry set on the shape: its paths (none: the preset draws).
-std::vector<Outline> custom_outlines(const gen::GenObject& shape) {
+// The custom geometry set on the shape: its paths (none: the preset draws), scaled from the box they were
+// read or set in to `width` by `height`.
+std::vector<Outline> custom_outlines(const gen::GenObject& shape, double width, double height) {
     std::vector<Outline> outlines;
     gen::Value value = shape.get(prop::GeometryPaths);
     auto* held = std::get_if<ObjectPtr>(&value);
     auto array = held ? std::dynamic_pointer_cast<generic::ArrayBase>(*held) : nullptr;
     std::vector<ObjectPtr> paths;
     if (!array || !array->objects(paths)) return outlines;
+    const geometry_paths::PathBox box = geometry_paths::path_box(shape, width, height);
+    const float sx = static_cast<float>(width / box.width), sy = static_cast<float>(height / box.height);
+    const bool scaled = std::isfinite(sx) && std::isfinite(sy) && (sx != 1 || sy != 1);
     for (const ObjectPtr& item : paths) {
         auto path = std::dynamic_pointer_cast<gen::GenObject>(item);
         if (!path) continue;
         Outline outline;
         outline.segments = geometry_paths::segments_of(*path);
+        if (scaled)
+            for (geometry_paths::Segment& s : outline.segments) {
+                // an arc's width and height scale, its angles stay; points scale
+                const std::size_t n = s.command == geometry_paths::command::arc_to ? std::min<std::size_t>(2, s.data.size())
+                                                                                  : s.data.size();
+                for (std::size_t i = 0; i < n; ++i) s.data[i] *= i % 2 ? sy : sx;
+            }
         if (auto m = model::find(*path, field::FillMode)) outline.fill = static_cast<uint8_t>(*m);
         if (auto s = model::find(*path, field::Stroke)) outline.stroked = *s;
         outlines.push_back(std::move(outline));
@@ -331,7 +342,7 @@ std::optional<FontworkPath> fontwork_path(const gen::GenObject& format, const st
 
 Geometry geometry_of(const gen::GenObject& shape, double width, double height) {
     if (is_group(shape)) return {};
-    std::vector<Outline> custom = custom_outlines(shape);
+    std::vector<Outline> custom = custom_outlines(shape, width, height);
     if (!custom.empty()) return {std::move(custom), {}, {0, 0, width, height}};
     return preset_geometry(shape_type_of(shape), width, height, adjustments(shape));
 }

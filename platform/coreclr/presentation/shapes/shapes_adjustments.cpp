@@ -94,6 +94,12 @@ void* paths_of(Call& call, void* handle) {
     });
 }
 
+// Paths set are in the shape's frame as it is now: they scale with it from there.
+void note_box(gs::GenObject& shape) {
+    const sh::Frame f = sh::frame_of(shape);
+    gp::note_path_box(shape, f.width, f.height);
+}
+
 void set_geometry_path(Call& call, void* handle, const gs::VariantArg* path) {
     guarded(call, [&] {
         Gen shape = gs::self(handle);
@@ -102,6 +108,7 @@ void set_geometry_path(Call& call, void* handle, const gs::VariantArg* path) {
             generic::element_type_for(call.assembly, kPathArrayTag).new_array(0));
         array->assign_objects({one});
         shape->set(kPaths, ObjectPtr(array));
+        note_box(*shape);
     });
 }
 
@@ -109,6 +116,7 @@ void set_geometry_paths(Call& call, void* handle, const gs::VariantArg* paths) {
     guarded(call, [&] {
         if (!paths || !paths->value) null_argument("geometryPaths");
         generic::store_array(call, handle, kPaths, kPathArrayTag, paths);
+        note_box(*gs::self(handle));
     });
 }
 
