@@ -115,31 +115,53 @@ def footed_document():
                       masters=(F.MASTER_PAGE_STYLE + FIELD_STYLES, master))
 
 
+def move_dates(deck):
+    """The date frames of the master and of the page's layout a centimetre to the right."""
+    for page in (deck.masters[0], deck.dudeze[0].layout_slide):
+        for shape in page.shapes:
+            if shape.placeholder is not None and shape.placeholder.type == dudeze.PlaceholderType.DATE_AND_TIME:
+                shape.x += 72 / 2.54
+
+
 class MasterFieldFramesTest(velmora_support.LiveHandlesTestCase):
     """The master's footer, date and number frames: an ODP save writes them where they stand, on the
-    master's layer, their text in the size, colour and alignment they had; a PPTX save's layouts place their
-    placeholders there."""
+    master's layer, their text in the size, colour and alignment they had: as read (their styles too) while
+    each shows what it showed and the master's footer settings are as read, else of the model; a PPTX save's
+    layouts place their placeholders there."""
     PLACED = {"footer": (9.5, 14.3, 9.0, 1.1), "date-time": (1.4, 14.3, 6.5, 1.1), "page-number": (20.1, 14.3, 6.5, 1.1)}
-    ALIGNED = {"footer": "center", "date-time": None, "page-number": "end"}
+    # as read; as the writer writes a frame of the model (the start, OpenDocument's default, as none)
+    READ = {"footer": "center", "date-time": "start", "page-number": "end"}
+    WRITTEN = {"footer": "center", "date-time": None, "page-number": "end"}
 
     def test_odp_save_writes_them_in_place(self):
-        with dudeze.Presentation(io.BytesIO(footed_document().encode())) as deck:
-            styles = part(saved(deck), "styles.xml")
+        def settings(deck):
+            deck.masters[0].header_footer_manager.set_footer_visibility(True)
+        cases = [("as read", None, self.PLACED, self.READ),
+                 ("the master's footer settings changed", settings, self.PLACED, self.WRITTEN),
+                 ("the dates moved", move_dates, dict(self.PLACED, **{"date-time": (2.4, 14.3, 6.5, 1.1)}),
+                  dict(self.READ, **{"date-time": None}))]
+        for name, change, placed, aligned in cases:
+            with dudeze.Presentation(io.BytesIO(footed_document().encode())) as deck:
+                if change:
+                    change(deck)
+                styles = part(saved(deck), "styles.xml")
+            self.frames_case(name, styles, placed, aligned)
+
+    def frames_case(self, name, styles, placed, aligned):
         paragraph_styles = {s.get("{%s}name" % NS["style"]): s for s in styles.iter("{%s}style" % NS["style"])}
         masters = styles.findall(".//style:master-page", NS)
         self.assertTrue(masters)
         for master in masters:
             frames = {f.get(PRESENTATION + "class"): f for f in master.findall("draw:frame", NS)}
-            for cls, at in self.PLACED.items():
-                with self.subTest(master=master.get("{%s}name" % NS["style"]), frame=cls):
+            for cls, at in placed.items():
+                with self.subTest(name, master=master.get("{%s}name" % NS["style"]), frame=cls):
                     frame = frames[cls]
                     self.assertEqual(tuple(centimetres(frame.get("{%s}%s" % (NS["svg"], key)))
                                            for key in ("x", "y", "width", "height")), at)
                     self.assertEqual(frame.get("{%s}layer" % NS["draw"]), "backgroundobjects")
                     shown = paragraph_styles[frame.find("draw:text-box/text:p", NS).get("{%s}style-name" % NS["text"])]
-                    aligned = shown.find("style:paragraph-properties", NS)
-                    self.assertEqual(aligned.get("{%s}text-align" % NS["fo"]) if aligned is not None else None,
-                                     self.ALIGNED[cls])
+                    props = shown.find("style:paragraph-properties", NS)
+                    self.assertEqual(props.get("{%s}text-align" % NS["fo"]) if props is not None else None, aligned[cls])
                     text = shown.find("style:text-properties", NS)
                     self.assertEqual((text.get("{%s}font-size" % NS["fo"]), text.get("{%s}color" % NS["fo"])),
                                      ("14pt", "#808080"))

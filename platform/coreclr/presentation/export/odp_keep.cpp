@@ -77,9 +77,18 @@ using exporting::base64;
 // The bytes of base64 noted by base64() (none where it is damaged).
 Bytes unbase64(const std::string& text) { return exporting::from_base64(text).value_or(Bytes{}); }
 
+// A style reference's value of `names` (the style's name as read -> as written), else as read.
+std::string style_renamed(void* names, std::string_view, std::string_view local, std::string_view value) {
+    const auto& map = *static_cast<const std::map<std::string, std::string>*>(names);
+    auto found = local == "style-name" || local == "text-style-name" ? map.find(std::string(value)) : map.end();
+    return found != map.end() ? found->second : std::string(value);
+}
+
 // `node` (an element of the style namespace, `element` its qualified name) again with each attribute of
-// `renamed` (local name of the style or draw namespace -> value) given its new value; its children as read.
-std::string renamed(const XmlNode& node, const char* element, const std::map<std::string, std::string>& renamed) {
+// `renamed` (local name of the style or draw namespace -> value) given its new value; its children as read,
+// but the styles of `styles` they name renamed.
+std::string renamed(const XmlNode& node, const char* element, const std::map<std::string, std::string>& renamed,
+                    const std::map<std::string, std::string>& styles = {}) {
     XmlWriter xml;
     xml.open(element);
     for (const XmlNode::Attribute& a : node.attributes()) {
@@ -89,9 +98,28 @@ std::string renamed(const XmlNode& node, const char* element, const std::map<std
         auto found = renamed.find(name);
         xml.attr(name, found != renamed.end() ? found->second : a.value);
     }
-    for (const XmlNode& child : node.children()) xml.raw(child.markup());
+    for (const XmlNode& child : node.children())
+        xml.raw(styles.empty() ? child.markup() : child.markup(style_renamed, const_cast<std::map<std::string, std::string>*>(&styles)));
     xml.close();
     return xml.fragment();
+}
+
+// The automatic styles of `root` the elements below `node` name, each renamed "Mhs<n>" (no name the writer
+// gives) into `names`, their markup so renamed added to `styles`.
+void handout_styles(const XmlNode& node, const XmlNode& root, std::map<std::string, std::string>& names, std::string& styles) {
+    for (const XmlNode& child : node.children()) {
+        for (const XmlNode::Attribute& a : child.attributes()) {
+            if ((a.local != "style-name" && a.local != "text-style-name") || names.count(a.value)) continue;
+            XmlNode style;
+            for (const char* family : {"graphic", "paragraph", "text"})
+                if (!style) style = automatic_style(root, family, a.value);
+            if (!style) continue;
+            const std::string name = "Mhs" + std::to_string(names.size() + 1);
+            names.emplace(a.value, name);
+            styles += renamed(style, "style:style", {{"style:name", name}});
+        }
+        handout_styles(child, root, names, styles);
+    }
 }
 
 // A root's font faces as records of name and markup.
@@ -129,7 +157,9 @@ void keep_handout(const XmlNode& masters, const XmlNode& styles_root, gen::GenOb
                 break;
             }
     }
-    kept += renamed(handout, "style:handout-master", names);
+    std::map<std::string, std::string> frame_styles;
+    handout_styles(handout, styles_root, frame_styles, styles);
+    kept += renamed(handout, "style:handout-master", names, frame_styles);
     ox::kept::note(presentation, kNotedHandoutStyles, styles);
 }
 

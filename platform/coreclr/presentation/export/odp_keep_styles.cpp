@@ -13,9 +13,12 @@
 #include "presentation/model/access.h"
 #include "presentation/model/fields.h"
 #include "presentation/model/model.h"
+#include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/kept_xml.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/text/text_model.h"
+#include "gen_model_keys.h"
+#include "gen_slides_enums_delegates.h"
 #include "standin.h"
 
 namespace velmora::standin::presentation::odf::keep {
@@ -27,6 +30,8 @@ using ox::XmlNode;
 using Gen = std::shared_ptr<gen::GenObject>;
 namespace sh = velmora::standin::shapes;
 namespace tx = velmora::standin::text;
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+namespace prop = velmora::standin::prop;
 
 // Notes: records split by kRecord, their fields by kField (control characters XML never holds).
 constexpr const char* kNotedDefinitions = "odf/definitions";    // name, markup
@@ -41,6 +46,9 @@ constexpr const char* kNotedNotesFrame = "odf/notes-frame";  // on a notes slide
 constexpr const char* kNotedBackgroundSize = "odf/background-size";  // on a master: its page's
 constexpr const char* kNotedMasterStyles = "odf/master-styles";  // on a master: name, the writer's, as read
 constexpr const char* kNotedMasterName = "odf/master-name";  // on a master: its master page's name
+// On a master, of its master page's date, footer or number frame: what it showed, kField, its pattern.
+constexpr const char* kNotedMasterField = "odf/master-field/";  // the frame's class follows
+constexpr const char* kNotedMasterTitle = "odf/master-title";  // on a master: what its title showed
 constexpr const char* kGuardName = "guard";  // the master page name the writer's styles are compared under
 constexpr const char* kNotedStyles = "odf/styles";  // family, name (empty: the family's default style), markup
 using ox::kept::kField;
@@ -60,9 +68,12 @@ XmlNode common_style(const XmlNode& root, const std::string& name) {
 
 std::string token(char kind, const std::string& named) { return std::string(1, kStart) + kind + kField + named + kEnd; }
 
-// A master page's notes page as a pattern: its markup with each style it names a token the writer resolves:
-// 'l' the page layout's properties, 'd' and 'g' an automatic drawing-page or graphic style's, 'p' the master's
-// presentation style of that suffix ("title", "notes"). A style reference of another kind is left out.
+// A master page's element (its notes page, a frame) as a pattern: its markup with each style it names a
+// token the writer resolves: 'l' the page layout's properties, 'd' and 'g' an automatic drawing-page or
+// graphic style's, 'p' the master's presentation style of that suffix ("title", "notes"), 'r' an automatic
+// presentation style's ('+' and its parent's suffix, where the master's style is its parent, else '=' and
+// its parent; kField; its properties), 'P' and 'T' an automatic paragraph or text style's. A style
+// reference of another kind is left out.
 std::string pattern(const XmlNode& node, const XmlNode& root, const std::string& master) {
     const char* prefix = prefix_of(node.namespace_uri());
     if (!prefix) return {};
@@ -82,10 +93,22 @@ std::string pattern(const XmlNode& node, const XmlNode& root, const std::string&
             if (!style) continue;
             value = token(family[0], children_markup(style));
         } else if (a.ns_uri == ns::presentation && a.local == "style-name") {
-            if (a.value.rfind(master + "-", 0) != 0) continue;
-            value = token('p', a.value.substr(master.size() + 1));
+            if (a.value.rfind(master + "-", 0) == 0) {
+                value = token('p', a.value.substr(master.size() + 1));
+            } else {
+                XmlNode style = automatic_style(root, "presentation", a.value);
+                if (!style) continue;
+                const std::string parent = style.attr("parent-style-name", ns::style).value_or("");
+                value = token('r', (parent.rfind(master + "-", 0) == 0 ? "+" + parent.substr(master.size() + 1) : "=" + parent) +
+                                       kField + children_markup(style));
+            }
         } else if (a.local == "style-name" || a.local == "text-style-name") {
-            continue;
+            XmlNode style;
+            for (const char* family : {"paragraph", "text"})
+                if (!style) style = automatic_style(root, family, a.value);
+            if (!style) continue;
+            const bool paragraph = style.attr("family", ns::style).value_or("") == "paragraph";
+            value = token(paragraph ? 'P' : 'T', children_markup(style));
         }
         out += " " + std::string(attribute_prefix) + ":" + a.local + "=\"" + value + "\"";
     }
@@ -104,6 +127,39 @@ std::string shown(const gen::GenObject& shape) {
 }
 
 const char* kKinds[] = {"header", "footer", "date-time"};
+
+// The placeholder type of a master page's date, footer or number frame of class `cls` (none: another).
+std::optional<int64_t> field_type(std::string_view cls) {
+    if (cls == "date-time") return en::PlaceholderType::DateAndTime;
+    if (cls == "footer") return en::PlaceholderType::Footer;
+    if (cls == "page-number") return en::PlaceholderType::SlideNumber;
+    return std::nullopt;
+}
+
+// A master's title placeholder (null: none).
+Gen title_of(const gen::GenObject& master) {
+    Gen shapes = model::get(master, field::Shapes);
+    for (const Gen& shape : shapes ? model::objects(*shapes) : std::vector<Gen>{})
+        if (Gen placeholder = model::get(*shape, field::Placeholder)) {
+            const std::optional<int64_t> type = ox::dml::int_value(*placeholder, prop::Type);
+            if (type == en::PlaceholderType::Title || type == en::PlaceholderType::CenteredTitle) return shape;
+        }
+    return nullptr;
+}
+
+// What master `master`'s date, footer or number frame `placeholder` (the shape it is written of) shows, as
+// the writer would write it, and the master's footer settings.
+std::string field_shown(const gen::GenObject& master, const gen::GenObject& placeholder) {
+    std::string out = master_field_form(placeholder) + '\n' + shown(placeholder);
+    Gen manager = model::get(master, field::HeaderFooterManager);
+    for (const char* name : {prop::IsFooterVisible, prop::IsSlideNumberVisible, prop::IsDateTimeVisible, "FooterText", "DateTimeText"}) {
+        const gen::Value value = manager ? manager->get(name) : gen::Value{};
+        if (const bool* on = std::get_if<bool>(&value)) out += *on ? " +" : " -";
+        else if (const std::u16string* text = std::get_if<std::u16string>(&value)) out += " \"" + utf16_to_utf8(*text);
+        else out += " ~";
+    }
+    return out;
+}
 
 // The definitions a style's graphic properties name, by the attribute naming each.
 struct Naming {
@@ -239,6 +295,19 @@ void styles_kept(const XmlNode& root, const std::set<std::string>& used, gen::Ge
         }
         if (!styles.empty())
             ox::kept::note(*all[i], kNotedMasterStyles, record({name, master_presentation_styles(kGuardName, all[i].get()), styles}));
+        Gen shapes = model::get(*all[i], field::Shapes);
+        if (Gen title = title_of(*all[i])) ox::kept::note(*all[i], kNotedMasterTitle, shown(*title));
+        for (const XmlNode& frame : pages[i].children(ns::draw, "frame")) {
+            const std::string cls = frame.attr("class", ns::presentation).value_or("");
+            const std::optional<int64_t> type = field_type(cls);
+            for (const Gen& shape : type && shapes ? model::objects(*shapes) : std::vector<Gen>{})
+                if (Gen placeholder = model::get(*shape, field::Placeholder);
+                    placeholder && ox::dml::int_value(*placeholder, prop::Type) == type) {
+                    ox::kept::note(*all[i], (kNotedMasterField + cls).c_str(),
+                                   field_shown(*all[i], *shape) + kField + pattern(frame, root, name));
+                    break;
+                }
+        }
         XmlNode notes = pages[i].child(ns::presentation, "notes");
         if (!notes) continue;
         ox::kept::note(*all[i], kNotedMasterNotes, pattern(notes, root, name));
@@ -328,7 +397,18 @@ std::string StylesWritten::page_layout_of(const gen::GenObject& slide, std::opti
 }
 
 std::string StylesWritten::master_notes(const gen::GenObject& master, const std::string& name, const StyleNamer& style) {
-    const std::string noted = ox::kept::noted(master, kNotedMasterNotes);
+    return resolved(ox::kept::noted(master, kNotedMasterNotes), name, style);
+}
+
+std::string StylesWritten::master_field(const gen::GenObject& master, const std::string& cls,
+                                        const gen::GenObject& placeholder, const std::string& name, const StyleNamer& style) {
+    const std::string noted = ox::kept::noted(master, (kNotedMasterField + cls).c_str());
+    const std::size_t at = noted.find(kField);
+    if (at == std::string::npos || noted.compare(0, at, field_shown(master, placeholder)) != 0) return {};
+    return resolved(noted.substr(at + 1), name, style);
+}
+
+std::string StylesWritten::resolved(const std::string& noted, const std::string& name, const StyleNamer& style) {
     std::string out;
     for (std::size_t at = 0; at < noted.size();) {
         std::size_t start = noted.find(kStart, at);
@@ -346,8 +426,15 @@ std::string StylesWritten::master_notes(const gen::GenObject& master, const std:
             if (fresh)
                 m_notes_layouts += "<style:page-layout style:name=\"" + found->second + "\">" + body + "</style:page-layout>";
             out += found->second;
+        } else if (kind == 'r') {
+            const std::size_t split = body.find(kField);
+            if (split == std::string::npos || split == 0) return {};
+            const std::string parent = body.substr(1, split - 1);
+            out += exporting::escaped(style("presentation", body.substr(split + 1),
+                                            body[0] == '+' ? name + "-" + parent : parent));
         } else {
-            out += exporting::escaped(style(kind == 'd' ? "drawing-page" : "graphic", body));
+            const char* family = kind == 'd' ? "drawing-page" : kind == 'P' ? "paragraph" : kind == 'T' ? "text" : "graphic";
+            out += exporting::escaped(style(family, body, {}));
         }
     }
     return out;
@@ -358,6 +445,12 @@ std::string StylesWritten::master_styles(const gen::GenObject& master, const std
     if (fields.size() != 3 || fields[1] != master_presentation_styles(kGuardName, &master))
         return master_presentation_styles(name, &master);
     return renamed(fields[2], fields[0], name);
+}
+
+Gen StylesWritten::master_title(const gen::GenObject& master) {
+    Gen title = title_of(master);
+    const std::string noted = ox::kept::noted(master, kNotedMasterTitle);
+    return title && !noted.empty() && noted == shown(*title) ? title : nullptr;
 }
 
 std::string StylesWritten::read_name(const gen::GenObject* master) {

@@ -72,10 +72,19 @@ public:
     std::string page_layout_of(const gen::GenObject& slide, std::optional<int64_t> layout_type) const;
 
     // The names of an automatic style of a family ("graphic", "drawing-page") of properties markup.
-    using StyleNamer = std::function<std::string(const char* family, const std::string& body)>;
+    // (`parent`: the style it stands on, empty: none)
+    using StyleNamer = std::function<std::string(const char* family, const std::string& body, const std::string& parent)>;
     // The notes page kept of the master page `master` was read of, for the master page written `name`; the
     // page layouts it takes go to `page_layouts()`. Empty: none.
     std::string master_notes(const gen::GenObject& master, const std::string& name, const StyleNamer& style);
+    // The date, footer or number frame of class `cls` kept of the master page `master` was read of, for master
+    // page `name`, while `placeholder` (the shape it is written of) shows what the master's did when read and
+    // the master's footer settings are as read. Empty: none.
+    std::string master_field(const gen::GenObject& master, const std::string& cls, const gen::GenObject& placeholder,
+                             const std::string& name, const StyleNamer& style);
+    // The master's title placeholder while it stands where it stood and shows what it showed when read (its
+    // master page's title frame is then written where it was read), else null.
+    static std::shared_ptr<gen::GenObject> master_title(const gen::GenObject& master);
     // Whether a notes page is kept of the master page `master` was read of.
     static bool notes_kept(const gen::GenObject& master);
     // Master page `name`'s title and outline presentation styles: those of the master page `master` was read
@@ -102,6 +111,9 @@ public:
     std::string declarations() const;
 
 private:
+    // A kept pattern's markup for master page `name`, its tokens resolved.
+    std::string resolved(const std::string& noted, const std::string& name, const StyleNamer& style);
+
     std::set<std::string> m_definition_names, m_layout_names, m_style_names;
     struct KeptStyle {
         std::string family, name, markup;
@@ -121,4 +133,7 @@ namespace velmora::standin::presentation::odf {
 // The writer's title and outline presentation styles of master page `name` of the model's master `master`
 // (odp_write.cpp).
 std::string master_presentation_styles(const std::string& name, const gen::GenObject* master);
+// The writer's own presentation and paragraph styles of a master page's date, footer, number or header frame
+// of `placeholder`, as one string (odp_write.cpp).
+std::string master_field_form(const gen::GenObject& placeholder);
 }  // namespace velmora::standin::presentation::odf

@@ -295,6 +295,7 @@ private:
         std::string frame, paragraph;
     };
     FieldStyles field_styles(const gen::GenObject& placeholder);
+    keep::StylesWritten::StyleNamer kept_style_namer();
     void presentation_styles(const std::string& name, const gen::GenObject* master);
 
     std::string styles_head() const;
@@ -2463,26 +2464,23 @@ std::string master_presentation_styles(const std::string& name, const gen::GenOb
 
 namespace {
 
-// The master's presentation styles: as read while the master's styles are.
-void Writer::presentation_styles(const std::string& name, const gen::GenObject* master) {
-    m_presentation_styles += master ? keep::StylesWritten::master_styles(*master, name) : master_presentation_styles(name, master);
-}
+// The writer's own styles of a master page's date, footer, number or header frame: its presentation
+// style's properties (the frame's look) and its paragraphs' (empty: none), of what its first paragraph and
+// that paragraph's first text (else its end) set of their own.
+struct FieldBodies {
+    std::string frame, paragraph;
+};
 
-// The styles of a master page's date, footer, number or header frame: its presentation style (the
-// frame's look) and its paragraphs' (empty: none), of what its first paragraph and that paragraph's first
-// text (else its end) set of their own.
-Writer::FieldStyles Writer::field_styles(const gen::GenObject& placeholder) {
-    FieldStyles out;
+FieldBodies field_bodies(const gen::GenObject& placeholder) {
+    FieldBodies out;
     Gen frame = tx::frame_of(placeholder);
     int64_t anchor = en::TextAnchorType::Top;
     if (frame) {
         Gen effective = tx::effective_of(*frame, prop::TextFrameFormat, tx::kTextFrameFormat, tx::effective_frame);
         anchor = ox::dml::int_value(*effective, prop::AnchoringType).value_or(en::TextAnchorType::Top);
     }
-    out.frame = m_styles->name(
-        "presentation", "pr",
-        std::string("<style:graphic-properties draw:stroke=\"none\" draw:fill=\"none\" draw:textarea-vertical-align=\"") +
-            (anchor == en::TextAnchorType::Center ? "middle" : anchor == en::TextAnchorType::Bottom ? "bottom" : "top") + "\"/>");
+    out.frame = std::string("<style:graphic-properties draw:stroke=\"none\" draw:fill=\"none\" draw:textarea-vertical-align=\"") +
+                (anchor == en::TextAnchorType::Center ? "middle" : anchor == en::TextAnchorType::Bottom ? "bottom" : "top") + "\"/>";
     Gen paragraphs = frame ? model::get(*frame, field::Paragraphs) : nullptr;
     std::vector<Gen> all = paragraphs ? items(*paragraphs) : std::vector<Gen>{};
     if (all.empty()) return out;
@@ -2510,9 +2508,44 @@ Writer::FieldStyles Writer::field_styles(const gen::GenObject& placeholder) {
                 text += " fo:color=\"" + hex_colour(paint.colour) + "\"";
     }
     if (paragraph.empty() && text.empty()) return out;
-    out.paragraph = m_styles->name("paragraph", "P",
-                                   (paragraph.empty() ? "" : "<style:paragraph-properties" + paragraph + "/>") +
-                                       (text.empty() ? "" : "<style:text-properties" + text + "/>"));
+    out.paragraph = (paragraph.empty() ? "" : "<style:paragraph-properties" + paragraph + "/>") +
+                    (text.empty() ? "" : "<style:text-properties" + text + "/>");
+    return out;
+}
+
+}  // namespace
+
+std::string master_field_form(const gen::GenObject& placeholder) {
+    const FieldBodies bodies = field_bodies(placeholder);
+    return bodies.frame + '\n' + bodies.paragraph;
+}
+
+namespace {
+
+// The master's presentation styles: as read while the master's styles are.
+void Writer::presentation_styles(const std::string& name, const gen::GenObject* master) {
+    m_presentation_styles += master ? keep::StylesWritten::master_styles(*master, name) : master_presentation_styles(name, master);
+}
+
+// The names of kept automatic styles, among the current styles.
+keep::StylesWritten::StyleNamer Writer::kept_style_namer() {
+    return [this](const char* family, const std::string& body, const std::string& parent) {
+        const std::string_view kind = family;
+        const char* prefix = kind == "graphic"        ? "gr"
+                             : kind == "presentation" ? "pr"
+                             : kind == "paragraph"    ? "P"
+                             : kind == "text"         ? "T"
+                                                      : "dp";
+        return m_styles->name(family, prefix, body, parent);
+    };
+}
+
+// The styles of a master page's date, footer, number or header frame, named.
+Writer::FieldStyles Writer::field_styles(const gen::GenObject& placeholder) {
+    const FieldBodies bodies = field_bodies(placeholder);
+    FieldStyles out;
+    out.frame = m_styles->name("presentation", "pr", bodies.frame);
+    if (!bodies.paragraph.empty()) out.paragraph = m_styles->name("paragraph", "P", bodies.paragraph);
     return out;
 }
 
@@ -2552,10 +2585,20 @@ void Writer::master_page(XmlWriter& xml, const MasterPage& page) {
                              {"footer", {en::PlaceholderType::Footer}},
                              {"page-number", {en::PlaceholderType::SlideNumber}}};
     for (const Class& each : classes) {
-        Gen placeholder = placeholder_on(page.layout, master.get(), each.types);
-        if (!placeholder) continue;
         const std::string cls = each.cls;
+        // the title where the master's stood while it is as read, else where the layout places it
+        Gen placeholder = cls == "title" && master ? keep::StylesWritten::master_title(*master) : nullptr;
+        if (!placeholder) placeholder = placeholder_on(page.layout, master.get(), each.types);
+        if (!placeholder) continue;
         const bool field = cls != "title" && cls != "outline";
+        // a date, footer or number frame as read while it shows what it showed
+        if (const std::string kept = field && master ? m_kept_styles.master_field(*master, cls, *placeholder, page.name,
+                                                                                   kept_style_namer())
+                                                     : std::string();
+            !kept.empty()) {
+            xml.raw(kept);
+            continue;
+        }
         // a date, footer, number or header frame's text as its own text style's first level sets it
         const FieldStyles styled = field ? field_styles(*placeholder) : FieldStyles{};
         xml.open("draw:frame");
@@ -2590,9 +2633,7 @@ std::string page_layout(double width, double height, const char* name);
 // it showed when read, else the notes master's (where one was kept).
 void Writer::master_notes(XmlWriter& xml, const gen::GenObject& master, const std::string& name) {
     if (keep::notes_master_as_read(m_presentation)) {
-        xml.raw(m_kept_styles.master_notes(master, name, [this](const char* family, const std::string& body) {
-            return m_styles->name(family, std::string_view(family) == "graphic" ? "gr" : "dp", body);
-        }));
+        xml.raw(m_kept_styles.master_notes(master, name, kept_style_namer()));
         return;
     }
     Gen notes = notes_master_written(master);
@@ -2679,6 +2720,25 @@ std::string page_layout(double width, double height, const char* name) {
            (width >= height ? "landscape" : "portrait") + "\"/></style:page-layout>";
 }
 
+namespace {
+
+// `styles` with each presentation style of master page `name` (its name "<name>-...") that has no display
+// name given the one the page shows ("<shown>-..."): LibreOffice finds a parent style by its display name.
+std::string display_named(std::string styles, const std::string& name, const std::string& shown) {
+    const std::string start = "<style:style style:name=\"" + name + "-";
+    for (std::size_t at = styles.find(start); at != std::string::npos; at = styles.find(start, at + start.size())) {
+        const std::size_t suffix = at + start.size(), end = styles.find('"', suffix), close = styles.find('>', suffix);
+        if (end == std::string::npos || close == std::string::npos ||
+            styles.substr(at, close - at).find(" style:display-name=") != std::string::npos)
+            continue;
+        styles.insert(end + 1, " style:display-name=\"" + exporting::escaped(shown) + "-" +
+                                   styles.substr(suffix, end - suffix) + "\"");
+    }
+    return styles;
+}
+
+}  // namespace
+
 // office:styles, then the head of office:automatic-styles: the page layout and the kept handout's styles.
 std::string Writer::styles_head() const {
     std::vector<keep::StylesWritten::MasterNames> masters;
@@ -2686,8 +2746,10 @@ std::string Writer::styles_head() const {
         Gen master = each.layout ? model::master_of(m_presentation, *each.layout) : nullptr;
         masters.emplace_back(keep::StylesWritten::read_name(master.get()), each.name);
     }
-    return "<office:styles>" + m_common + m_kept_styles.definitions() + m_fill_images +
-           m_kept_styles.named_styles(m_common + m_presentation_styles, masters) + m_presentation_styles +
+    std::string presentation = m_kept_styles.named_styles(m_common + m_presentation_styles, masters) + m_presentation_styles;
+    for (const MasterPage& each : m_master_pages)
+        if (each.name != each.shown) presentation = display_named(std::move(presentation), each.name, each.shown);
+    return "<office:styles>" + m_common + m_kept_styles.definitions() + m_fill_images + presentation +
            m_page_layouts + m_kept_styles.page_layouts() + m_kept.handout_layout() +
            "</office:styles><office:automatic-styles>" + page_layout(m_width, m_height, "PM1") +
            m_kept_styles.notes_layouts() + m_notes_layout + m_kept.handout_styles();
