@@ -109,10 +109,17 @@ FIELDS = "".join(
                                "<text:page-number>&lt;number&gt;</text:page-number>")))
 
 
-def footed_document():
+# A title page's layout placing its title lower than its master's title frame stands.
+TITLE_LAYOUT = ('<style:presentation-page-layout style:name="AL1T0"><presentation:placeholder presentation:object="title" '
+                'svg:x="2cm" svg:y="4cm" svg:width="24cm" svg:height="3cm"/><presentation:placeholder '
+                'presentation:object="subtitle" svg:x="2cm" svg:y="8cm" svg:width="24cm" svg:height="5cm"/>'
+                '</style:presentation-page-layout>')
+
+
+def footed_document(common=""):
     master = F.MASTER.replace("<presentation:notes", FIELDS + "<presentation:notes")
     return F.document([F.page(1, F.title("Footed"))], F.page_style(),
-                      masters=(F.MASTER_PAGE_STYLE + FIELD_STYLES, master))
+                      masters=(F.MASTER_PAGE_STYLE + FIELD_STYLES, master), common=common)
 
 
 def move_dates(deck):
@@ -166,6 +173,21 @@ class MasterFieldFramesTest(velmora_support.LiveHandlesTestCase):
                     self.assertEqual((text.get("{%s}font-size" % NS["fo"]), text.get("{%s}color" % NS["fo"])),
                                      ("14pt", "#808080"))
 
+    def test_the_styles_they_stand_on_named_as_their_pages_show(self):
+        # LibreOffice finds a parent style by its display name: a master page named "Title_20_Slide" shows
+        # "Title Slide", its frames' styles stand on "Title_20_Slide-notes", displayed "Title Slide-notes"
+        with dudeze.Presentation(io.BytesIO(footed_document(TITLE_LAYOUT).encode())) as deck:
+            styles = part(saved(deck), "styles.xml")
+        shown = {s.get("{%s}name" % NS["style"]): s.get("{%s}display-name" % NS["style"])
+                 for s in styles.iterfind("office:styles/style:style", NS)}
+        masters = styles.findall(".//style:master-page", NS)
+        for master in masters:
+            name, display = (master.get("{%s}%s" % (NS["style"], key)) for key in ("name", "display-name"))
+            with self.subTest(master=name):
+                self.assertNotEqual(name, display)
+                self.assertEqual(shown[name + "-notes"], display + "-notes")
+                self.assertEqual(shown[name + "-title"], display + "-title")
+
     def test_pptx_layouts_place_them_there(self):
         types = {"ftr": "footer", "dt": "date-time", "sldNum": "page-number"}
         with dudeze.Presentation(io.BytesIO(footed_document().encode())) as deck:
@@ -183,6 +205,37 @@ class MasterFieldFramesTest(velmora_support.LiveHandlesTestCase):
                     self.assertIsNotNone(offset)
                     x, y = (round(int(offset.get(k)) / 360000, 2) for k in ("x", "y"))
                     self.assertEqual((x, y), self.PLACED[types[placeholder.get("type")]][:2])
+
+
+class MasterTitleFrameTest(velmora_support.LiveHandlesTestCase):
+    """A master page's title frame: an ODP save writes it where it was read while the master's title stands
+    there and shows what it showed, else where its pages' layout places it."""
+
+    def test_written_where_read_until_the_title_changes(self):
+        def moved(deck):
+            for shape in deck.masters[0].shapes:
+                if shape.placeholder is not None and shape.placeholder.type == dudeze.PlaceholderType.TITLE:
+                    shape.y += 72 / 2.54
+        document = F.document([F.page(1, F.title("Titled"))], F.page_style(),
+                              common=TITLE_LAYOUT)
+        def layouts(deck):
+            return [tuple(round(value * 2.54 / 72, 2) for value in (s.x, s.y, s.width, s.height))
+                    for s in deck.dudeze[0].layout_slide.shapes
+                    if s.placeholder is not None and s.placeholder.type == dudeze.PlaceholderType.CENTERED_TITLE][0]
+        for name, change in (("as read", None), ("the master's title moved", moved)):
+            with self.subTest(name), dudeze.Presentation(io.BytesIO(document.encode())) as deck:
+                if change:
+                    change(deck)
+                expected = layouts(deck) if change else (1.4, 0.6, 25.2, 2.6)
+                self.assertNotEqual(layouts(deck), (1.4, 0.6, 25.2, 2.6))
+                styles = part(saved(deck), "styles.xml")
+            titles = [frame for frame in styles.iterfind(".//style:master-page/draw:frame", NS)
+                      if frame.get(PRESENTATION + "class") == "title"]
+            self.assertTrue(titles)
+            for frame in titles:
+                at = [centimetres(frame.get("{%s}%s" % (NS["svg"], key))) for key in ("x", "y", "width", "height")]
+                for value, place in zip(at, expected):
+                    self.assertAlmostEqual(value, place, delta=0.011)
 
 
 def ten_levels(name, first):

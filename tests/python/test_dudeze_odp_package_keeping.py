@@ -48,12 +48,19 @@ def quarters(element):
 
 
 HANDOUT = ('<style:handout-master presentation:presentation-page-layout-name="AL0T26" style:page-layout-name="PM0" '
-           'draw:style-name="Mdp2">%s</style:handout-master>'
-           % quarters('<draw:page-thumbnail draw:layer="backgroundobjects" %s/>'))
+           'draw:style-name="Mdp2">%s<draw:frame draw:style-name="Mgr1" draw:text-style-name="MP1" '
+           'draw:layer="backgroundobjects" %s presentation:class="footer"><draw:text-box><text:p text:style-name="MP2">'
+           '<presentation:footer/></text:p></draw:text-box></draw:frame></style:handout-master>'
+           % (quarters('<draw:page-thumbnail draw:layer="backgroundobjects" %s/>'), box(0, 28.2, 9.1, 1.5)))
 HANDOUT_STYLES = ('<style:page-layout style:name="PM0"><style:page-layout-properties fo:page-width="21cm" '
                   'fo:page-height="29.7cm" style:print-orientation="portrait"/></style:page-layout>'
                   '<style:style style:name="Mdp2" style:family="drawing-page"><style:drawing-page-properties '
-                  'presentation:display-header="true" presentation:display-date-time="true"/></style:style>')
+                  'presentation:display-header="true" presentation:display-date-time="true"/></style:style>'
+                  '<style:style style:name="Mgr1" style:family="graphic"><style:graphic-properties draw:stroke="none" '
+                  'draw:fill="none" draw:textarea-vertical-align="bottom"/></style:style>'
+                  '<style:style style:name="MP1" style:family="paragraph"><style:text-properties fo:font-size="14pt"/>'
+                  '</style:style><style:style style:name="MP2" style:family="paragraph"><style:paragraph-properties '
+                  'fo:text-align="end"/></style:style>')
 HANDOUT_LAYOUT = ('<style:presentation-page-layout style:name="AL0T26">%s</style:presentation-page-layout>'
                   % quarters('<presentation:placeholder presentation:object="handout" %s/>'))
 # A notes page as LibreOffice writes one for a page of no notes, and its styles.
@@ -156,6 +163,14 @@ class PackageKeepingTest(velmora_support.LiveHandlesTestCase):
         page_style = [s for s in find(styles, "office:automatic-styles/style:style")
                       if s.get(q("style:name")) == handout[0].get(q("draw:style-name"))]
         self.assertEqual(len(page_style), 1)
+        # and the styles its footer frame and text name
+        named = {s.get(q("style:name")): s for s in find(styles, "office:automatic-styles/style:style")}
+        frame = find(handout[0], "draw:frame")[0]
+        self.assertEqual([named[frame.get(q("draw:style-name"))].find("style:graphic-properties", NS).get(
+                              q("draw:textarea-vertical-align")),
+                          named[frame.get(q("draw:text-style-name"))].find("style:text-properties", NS).get(q("fo:font-size")),
+                          named[frame.find("draw:text-box/text:p", NS).get(q("text:style-name"))].find(
+                              "style:paragraph-properties", NS).get(q("fo:text-align"))], ["bottom", "14pt", "end"])
         shown = [s for s in find(styles, "office:styles/style:presentation-page-layout")
                  if s.get(q("style:name")) == handout[0].get(q("presentation:presentation-page-layout-name"))]
         self.assertEqual([len(find(s, "presentation:placeholder")) for s in shown], [4])
