@@ -456,5 +456,45 @@ class NamedStylesKeptTest(office_support.DrawnFlatDocumentTestCase):
         self.assert_resave_drawn_alike(["named styles"], "resaved.odp", export.SaveFormat.ODP)
 
 
+
+# A page's title on a presentation style of its own, standing on its master page's title style (its master's
+# styles as NAMED completes them).
+OWN_TITLE = ('<style:style style:name="pr1" style:family="presentation" style:parent-style-name="Default-title">'
+             '<style:graphic-properties fo:min-height="1.8cm"/></style:style>')
+
+
+class PlaceholderStylesTest(velmora_support.LiveHandlesTestCase):
+    """A page's title frame's presentation style: written as read, standing on its master page's title style,
+    while the title holds what it held and its master's styles are as read; else the frame's style is
+    written of the model."""
+
+    def test_kept_until_the_title_or_its_master_changes(self):
+        def moved(deck):
+            deck.dudeze[0].shapes[0].y += 20
+
+        def larger(deck):
+            deck.masters[0].title_style.get_level(0).default_portion_format.font_height = 50
+        document = F.document([F.page(1, F.title("Own", at=(1.4, 0.3, 25.2, 1.8), style="pr1"))], F.page_style() + OWN_TITLE,
+                              common=NAMED)
+        for name, change, kept in (("as read", None, True), ("moved", moved, False), ("its master's title larger", larger, False)):
+            with self.subTest(name), dudeze.Presentation(io.BytesIO(document.encode())) as deck:
+                if change:
+                    change(deck)
+                data = saved(deck)
+                content, styles = part(data, "content.xml"), part(data, "styles.xml")
+                master = styles.find(".//style:master-page", NS).get(STYLE + "name")
+                frame = [f for f in content.iter(DRAW + "frame") if f.get(PRESENTATION + "class") == "title"][0]
+                named = {s.get(STYLE + "name"): s for s in content.iter(STYLE + "style")}
+                if kept:
+                    self.assertIsNone(frame.get(DRAW + "style-name"))
+                    style = named[frame.get(PRESENTATION + "style-name")]
+                    self.assertEqual((style.get(STYLE + "family"), style.get(STYLE + "parent-style-name"),
+                                      style.find("style:graphic-properties", NS).get(FO + "min-height")),
+                                     ("presentation", master + "-title", "1.8cm"))
+                else:
+                    self.assertIsNone(frame.get(PRESENTATION + "style-name"))
+                    self.assertEqual(named[frame.get(DRAW + "style-name")].get(STYLE + "family"), "graphic")
+                del deck
+
 if __name__ == "__main__":
     unittest.main()

@@ -9,6 +9,7 @@
 #include "gen_model_keys.h"
 #include "presentation/export/markup_text.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/odp_keep.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/lines/line_model.h"
 #include "presentation/model/fields.h"
@@ -43,6 +44,8 @@ constexpr const char* kNotedGraphicParent = "odf/graphic-parent";
 constexpr const char* kNotedGraphicOwn = "odf/graphic-own";
 // Records: the definitions the style names, each as its group, the attribute naming it and its name.
 constexpr const char* kNotedDefinitionNames = "odf/graphic-definitions";
+// A placeholder's presentation style: its parent's suffix, its properties, the shape's guards and place.
+constexpr const char* kNotedPresentationStyle = "odf/presentation-style";
 
 // (the definitions' groups: a gradient or opacity turns with the shape; a dash is of the line's width)
 // (kInsets: the text frame's margins, which a shape of no text, as a connector, is written without)
@@ -166,7 +169,28 @@ std::string guards(const gen::GenObject& shape) {
     return out;
 }
 
+// What the shape holds of every group, and where it stands.
+std::string held(const gen::GenObject& shape) {
+    const sh::Frame f = sh::frame_of(shape);
+    return guards(shape) + numbers({f.x, f.y, f.width, f.height, f.rotation});
+}
+
 }  // namespace
+
+void note_presentation_style(const ooxml::XmlNode& style, gen::GenObject& shape) {
+    const std::string parent = style.attr("parent-style-name", ns::style).value_or("");
+    const std::size_t dash = parent.rfind('-');
+    const std::string suffix = dash == std::string::npos ? std::string() : parent.substr(dash + 1);
+    if (suffix != "title" && (suffix.rfind("outline", 0) != 0 || suffix.size() != 8 || suffix[7] < '1' || suffix[7] > '9'))
+        return;
+    ox::kept::note(shape, kNotedPresentationStyle, ox::kept::record({suffix, keep::children_markup(style), held(shape)}));
+}
+
+KeptPresentationStyle kept_presentation_style(const gen::GenObject& shape) {
+    const std::vector<std::string> fields = split(ox::kept::noted(shape, kNotedPresentationStyle), kField);
+    if (fields.size() != 3 || fields[2] != held(shape)) return {};
+    return {fields[0], fields[1]};
+}
 
 void note_graphic_properties(const ooxml::XmlNode& props, gen::GenObject& shape) {
     std::string out, definitions;

@@ -441,10 +441,14 @@ std::string StylesWritten::resolved(const std::string& noted, const std::string&
 }
 
 std::string StylesWritten::master_styles(const gen::GenObject& master, const std::string& name) {
+    if (!master_styles_as_read(master)) return master_presentation_styles(name, &master);
     std::vector<std::string> fields = split(ox::kept::noted(master, kNotedMasterStyles), kField);
-    if (fields.size() != 3 || fields[1] != master_presentation_styles(kGuardName, &master))
-        return master_presentation_styles(name, &master);
     return renamed(fields[2], fields[0], name);
+}
+
+bool StylesWritten::master_styles_as_read(const gen::GenObject& master) {
+    std::vector<std::string> fields = split(ox::kept::noted(master, kNotedMasterStyles), kField);
+    return fields.size() == 3 && fields[1] == master_presentation_styles(kGuardName, &master);
 }
 
 Gen StylesWritten::master_title(const gen::GenObject& master) {

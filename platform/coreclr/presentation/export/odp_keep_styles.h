@@ -90,6 +90,8 @@ public:
     // Master page `name`'s title and outline presentation styles: those of the master page `master` was read
     // of, renamed, while the model's title and body styles are as read; else the writer's of the model.
     static std::string master_styles(const gen::GenObject& master, const std::string& name);
+    // Whether those are the master page's as read.
+    static bool master_styles_as_read(const gen::GenObject& master);
     // The draw:background-size attribute of the page of master `master` as read (empty: none, or no master).
     static std::string background_size(const gen::GenObject* master);
     // The presentation style of master page `name`'s notes, for office:styles (empty: none kept), and

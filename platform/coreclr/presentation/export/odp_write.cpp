@@ -311,6 +311,7 @@ private:
     keep::Written m_kept;  // what the presentation keeps of the document it was read of
     keep::StylesWritten m_kept_styles;
     std::set<const gen::GenObject*> m_declared;  // the page's footer, date and number its master shows instead
+    std::string m_page_master;  // the master page written of the page's master while its styles are as read
     // the pages' automatic styles and the master pages'; the shapes written take the current
     Styles m_page_styles, m_master_styles{"M"};
     Styles* m_styles = &m_page_styles;
@@ -1013,8 +1014,14 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
     sh::Frame f = sh::frame_of(shape);
     Gen frame = tx::frame_of(shape);
     if (const char* cls = placeholder_class(shape)) {
-        xml.open("draw:frame").attr("draw:style-name", graphic_style(shape, true)).attr("presentation:class", cls);
-        xml.attr("presentation:user-transformed", "true");
+        // its presentation style as read while it holds what it held, on its master page's as read
+        const KeptPresentationStyle kept = m_page_master.empty() ? KeptPresentationStyle{} : kept_presentation_style(shape);
+        xml.open("draw:frame");
+        if (!kept.body.empty())
+            xml.attr("presentation:style-name", m_styles->name("presentation", "pr", kept.body, m_page_master + "-" + kept.suffix));
+        else
+            xml.attr("draw:style-name", graphic_style(shape, true));
+        xml.attr("presentation:class", cls).attr("presentation:user-transformed", "true");
         frame_attributes(xml, shape, f);
         xml.open("draw:text-box");
         if (frame) text_body(xml, *frame);
@@ -2234,7 +2241,10 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     if (!described.empty()) xml.attr("presentation:presentation-page-layout-name", described);
     for (const auto& [kind, name] : declared) xml.attr("presentation:use-" + kind + "-name", name);
     if (!page_id.empty()) xml.attr("xml:id", page_id).attr("draw:id", page_id);
+    Gen master = layout ? model::master_of(m_presentation, *layout) : nullptr;
+    m_page_master = master && keep::StylesWritten::master_styles_as_read(*master) ? master_name(layout.get()) : std::string();
     if (Gen list = model::get(slide, field::Shapes)) shapes(xml, *list);
+    m_page_master.clear();
     m_declared.clear();
     if (!page_id.empty())
         motion::write_timing(xml, slide, page_id, [this](const gen::GenObject& shape) { return written_id(shape); },
