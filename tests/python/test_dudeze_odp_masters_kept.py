@@ -207,35 +207,52 @@ class MasterFieldFramesTest(velmora_support.LiveHandlesTestCase):
                     self.assertEqual((x, y), self.PLACED[types[placeholder.get("type")]][:2])
 
 
-class MasterTitleFrameTest(velmora_support.LiveHandlesTestCase):
-    """A master page's title frame: an ODP save writes it where it was read while the master's title stands
-    there and shows what it showed, else where its pages' layout places it."""
+# A layout of a title and a content, placing them apart from its master's title and outline frames.
+CONTENT_LAYOUT = ('<style:presentation-page-layout style:name="AL1T0"><presentation:placeholder presentation:object="title" '
+                  'svg:x="2cm" svg:y="4cm" svg:width="24cm" svg:height="3cm"/><presentation:placeholder '
+                  'presentation:object="outline" svg:x="2cm" svg:y="8cm" svg:width="24cm" svg:height="5cm"/>'
+                  '</style:presentation-page-layout>')
 
-    def test_written_where_read_until_the_title_changes(self):
+
+class MasterTitleFrameTest(velmora_support.LiveHandlesTestCase):
+    """A master page's title and outline frames: an ODP save writes each where it was read while the master's
+    placeholder stands there and shows what it showed, else where its pages' layout places it."""
+    P = dudeze.PlaceholderType
+    TITLE, OUTLINE = (1.4, 0.6, 25.2, 2.6), (1.4, 3.7, 25.2, 9.1)  # where the master's frames were read
+    # (class, the master's placeholder type, the layout's, where the master's frame was read, the page layout)
+    CASES = [("title", P.TITLE, P.CENTERED_TITLE, TITLE, TITLE_LAYOUT), ("title", P.TITLE, P.TITLE, TITLE, CONTENT_LAYOUT),
+             ("outline", P.BODY, P.OBJECT, OUTLINE, CONTENT_LAYOUT)]
+
+    def test_written_where_read_until_the_placeholder_changes(self):
+        for case in self.CASES:
+            self.frame_case(*case)
+
+    def frame_case(self, cls, own, laid, read, layout):
         def moved(deck):
             for shape in deck.masters[0].shapes:
-                if shape.placeholder is not None and shape.placeholder.type == dudeze.PlaceholderType.TITLE:
+                if shape.placeholder is not None and shape.placeholder.type == own:
                     shape.y += 72 / 2.54
-        document = F.document([F.page(1, F.title("Titled"))], F.page_style(),
-                              common=TITLE_LAYOUT)
+
         def layouts(deck):
             return [tuple(round(value * 2.54 / 72, 2) for value in (s.x, s.y, s.width, s.height))
                     for s in deck.dudeze[0].layout_slide.shapes
-                    if s.placeholder is not None and s.placeholder.type == dudeze.PlaceholderType.CENTERED_TITLE][0]
-        for name, change in (("as read", None), ("the master's title moved", moved)):
-            with self.subTest(name), dudeze.Presentation(io.BytesIO(document.encode())) as deck:
+                    if s.placeholder is not None and s.placeholder.type == laid][0]
+        document = F.document([F.page(1, F.title("Titled"))], F.page_style(), common=layout)
+        for name, change in (("as read", None), ("the master's placeholder moved", moved)):
+            with self.subTest(cls, layout=layout[:80], change=name), \
+                    dudeze.Presentation(io.BytesIO(document.encode())) as deck:
                 if change:
                     change(deck)
-                expected = layouts(deck) if change else (1.4, 0.6, 25.2, 2.6)
-                self.assertNotEqual(layouts(deck), (1.4, 0.6, 25.2, 2.6))
+                expected = layouts(deck) if change else read
+                self.assertNotEqual(layouts(deck), read)
                 styles = part(saved(deck), "styles.xml")
-            titles = [frame for frame in styles.iterfind(".//style:master-page/draw:frame", NS)
-                      if frame.get(PRESENTATION + "class") == "title"]
-            self.assertTrue(titles)
-            for frame in titles:
-                at = [centimetres(frame.get("{%s}%s" % (NS["svg"], key))) for key in ("x", "y", "width", "height")]
-                for value, place in zip(at, expected):
-                    self.assertAlmostEqual(value, place, delta=0.011)
+                frames = [frame for frame in styles.iterfind(".//style:master-page/draw:frame", NS)
+                          if frame.get(PRESENTATION + "class") == cls]
+                self.assertTrue(frames)
+                for frame in frames:
+                    at = [centimetres(frame.get("{%s}%s" % (NS["svg"], key))) for key in ("x", "y", "width", "height")]
+                    for value, place in zip(at, expected):
+                        self.assertAlmostEqual(value, place, delta=0.011)
 
 
 def ten_levels(name, first):

@@ -474,9 +474,14 @@ class PlaceholderStylesTest(velmora_support.LiveHandlesTestCase):
 
         def larger(deck):
             deck.masters[0].title_style.get_level(0).default_portion_format.font_height = 50
-        document = F.document([F.page(1, F.title("Own", at=(1.4, 0.3, 25.2, 1.8), style="pr1"))], F.page_style() + OWN_TITLE,
-                              common=NAMED)
-        for name, change, kept in (("as read", None, True), ("moved", moved, False), ("its master's title larger", larger, False)):
+        # (a style naming a gradient is written of the model, which writes the gradient)
+        graded = OWN_TITLE.replace('<style:graphic-properties ', '<style:graphic-properties draw:fill="gradient" '
+                                   'draw:fill-gradient-name="Sky" ')
+        for name, own, change, kept in (("as read", OWN_TITLE, None, True), ("moved", OWN_TITLE, moved, False),
+                                        ("its master's title larger", OWN_TITLE, larger, False),
+                                        ("filled with a gradient", graded, None, False)):
+            document = F.document([F.page(1, F.title("Own", at=(1.4, 0.3, 25.2, 1.8), style="pr1"))], F.page_style() + own,
+                                  common=NAMED)
             with self.subTest(name), dudeze.Presentation(io.BytesIO(document.encode())) as deck:
                 if change:
                     change(deck)

@@ -301,6 +301,13 @@ std::string children_markup(const XmlNode& node) {
     return out;
 }
 
+bool names_definition(std::string_view markup) {
+    for (const char* attribute : {" draw:fill-gradient-name=", " draw:fill-hatch-name=", " draw:fill-image-name=",
+                                  " draw:opacity-name=", " draw:stroke-dash=", " draw:marker-start=", " draw:marker-end="})
+        if (markup.find(attribute) != std::string_view::npos) return true;
+    return false;
+}
+
 void notes_thumbnail(const XmlNode& thumbnail, const XmlNode& page_style, const XmlNode& style,
                      gen::GenObject& notes) {
     // the notes page's style, the thumbnail's, then its attributes

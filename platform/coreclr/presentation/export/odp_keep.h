@@ -45,6 +45,9 @@ ooxml::XmlNode automatic_style(const ooxml::XmlNode& root, const char* family, c
 // children's so.
 std::string bare(const ooxml::XmlNode& node);
 std::string children_markup(const ooxml::XmlNode& node);
+// Whether a style's markup names a gradient, hatch, fill image, opacity gradient, dash or marker (which the
+// writer writes only for the shapes it writes the styles of).
+bool names_definition(std::string_view markup);
 // An element's markup of the namespaces `prefix` names (a null prefix: left out): its attributes (each after a
 // space; but style:`but`), its content (children and escaped text), and the whole element (empty where its
 // own namespace is not one).

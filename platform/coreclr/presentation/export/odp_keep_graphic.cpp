@@ -183,7 +183,8 @@ void note_presentation_style(const ooxml::XmlNode& style, gen::GenObject& shape)
     const std::string suffix = dash == std::string::npos ? std::string() : parent.substr(dash + 1);
     if (suffix != "title" && (suffix.rfind("outline", 0) != 0 || suffix.size() != 8 || suffix[7] < '1' || suffix[7] > '9'))
         return;
-    ox::kept::note(shape, kNotedPresentationStyle, ox::kept::record({suffix, keep::children_markup(style), held(shape)}));
+    const std::string body = keep::children_markup(style);
+    if (!keep::names_definition(body)) ox::kept::note(shape, kNotedPresentationStyle, ox::kept::record({suffix, body, held(shape)}));
 }
 
 KeptPresentationStyle kept_presentation_style(const gen::GenObject& shape) {

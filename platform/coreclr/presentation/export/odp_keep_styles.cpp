@@ -48,7 +48,7 @@ constexpr const char* kNotedMasterStyles = "odf/master-styles";  // on a master:
 constexpr const char* kNotedMasterName = "odf/master-name";  // on a master: its master page's name
 // On a master, of its master page's date, footer or number frame: what it showed, kField, its pattern.
 constexpr const char* kNotedMasterField = "odf/master-field/";  // the frame's class follows
-constexpr const char* kNotedMasterTitle = "odf/master-title";  // on a master: what its title showed
+constexpr const char* kNotedMasterFrame = "odf/master-frame/";  // on a master: what its title or outline showed
 constexpr const char* kGuardName = "guard";  // the master page name the writer's styles are compared under
 constexpr const char* kNotedStyles = "odf/styles";  // family, name (empty: the family's default style), markup
 using ox::kept::kField;
@@ -136,13 +136,15 @@ std::optional<int64_t> field_type(std::string_view cls) {
     return std::nullopt;
 }
 
-// A master's title placeholder (null: none).
-Gen title_of(const gen::GenObject& master) {
+// A master's title or outline placeholder (`cls` "title" or "outline"; null: none).
+Gen placeholder_of(const gen::GenObject& master, std::string_view cls) {
     Gen shapes = model::get(master, field::Shapes);
     for (const Gen& shape : shapes ? model::objects(*shapes) : std::vector<Gen>{})
         if (Gen placeholder = model::get(*shape, field::Placeholder)) {
             const std::optional<int64_t> type = ox::dml::int_value(*placeholder, prop::Type);
-            if (type == en::PlaceholderType::Title || type == en::PlaceholderType::CenteredTitle) return shape;
+            if (cls == "title" ? type == en::PlaceholderType::Title || type == en::PlaceholderType::CenteredTitle
+                               : type == en::PlaceholderType::Body || type == en::PlaceholderType::Object)
+                return shape;
         }
     return nullptr;
 }
@@ -296,15 +298,17 @@ void styles_kept(const XmlNode& root, const std::set<std::string>& used, gen::Ge
         if (!styles.empty())
             ox::kept::note(*all[i], kNotedMasterStyles, record({name, master_presentation_styles(kGuardName, all[i].get()), styles}));
         Gen shapes = model::get(*all[i], field::Shapes);
-        if (Gen title = title_of(*all[i])) ox::kept::note(*all[i], kNotedMasterTitle, shown(*title));
+        for (const char* cls : {"title", "outline"})
+            if (Gen frame = placeholder_of(*all[i], cls))
+                ox::kept::note(*all[i], (std::string(kNotedMasterFrame) + cls).c_str(), shown(*frame));
         for (const XmlNode& frame : pages[i].children(ns::draw, "frame")) {
             const std::string cls = frame.attr("class", ns::presentation).value_or("");
             const std::optional<int64_t> type = field_type(cls);
             for (const Gen& shape : type && shapes ? model::objects(*shapes) : std::vector<Gen>{})
                 if (Gen placeholder = model::get(*shape, field::Placeholder);
                     placeholder && ox::dml::int_value(*placeholder, prop::Type) == type) {
-                    ox::kept::note(*all[i], (kNotedMasterField + cls).c_str(),
-                                   field_shown(*all[i], *shape) + kField + pattern(frame, root, name));
+                    if (const std::string kept = pattern(frame, root, name); !names_definition(kept))
+                        ox::kept::note(*all[i], (kNotedMasterField + cls).c_str(), field_shown(*all[i], *shape) + kField + kept);
                     break;
                 }
         }
@@ -451,10 +455,10 @@ bool StylesWritten::master_styles_as_read(const gen::GenObject& master) {
     return fields.size() == 3 && fields[1] == master_presentation_styles(kGuardName, &master);
 }
 
-Gen StylesWritten::master_title(const gen::GenObject& master) {
-    Gen title = title_of(master);
-    const std::string noted = ox::kept::noted(master, kNotedMasterTitle);
-    return title && !noted.empty() && noted == shown(*title) ? title : nullptr;
+Gen StylesWritten::master_frame(const gen::GenObject& master, const std::string& cls) {
+    Gen frame = placeholder_of(master, cls);
+    const std::string noted = ox::kept::noted(master, (kNotedMasterFrame + cls).c_str());
+    return frame && !noted.empty() && noted == shown(*frame) ? frame : nullptr;
 }
 
 std::string StylesWritten::read_name(const gen::GenObject* master) {

@@ -82,9 +82,9 @@ public:
     // the master's footer settings are as read. Empty: none.
     std::string master_field(const gen::GenObject& master, const std::string& cls, const gen::GenObject& placeholder,
                              const std::string& name, const StyleNamer& style);
-    // The master's title placeholder while it stands where it stood and shows what it showed when read (its
-    // master page's title frame is then written where it was read), else null.
-    static std::shared_ptr<gen::GenObject> master_title(const gen::GenObject& master);
+    // The master's title or outline placeholder (`cls` "title", "outline") while it stands where it stood and
+    // shows what it showed when read (its master page's frame is then written where it was read), else null.
+    static std::shared_ptr<gen::GenObject> master_frame(const gen::GenObject& master, const std::string& cls);
     // Whether a notes page is kept of the master page `master` was read of.
     static bool notes_kept(const gen::GenObject& master);
     // Master page `name`'s title and outline presentation styles: those of the master page `master` was read

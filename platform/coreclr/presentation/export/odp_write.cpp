@@ -2596,11 +2596,11 @@ void Writer::master_page(XmlWriter& xml, const MasterPage& page) {
                              {"page-number", {en::PlaceholderType::SlideNumber}}};
     for (const Class& each : classes) {
         const std::string cls = each.cls;
-        // the title where the master's stood while it is as read, else where the layout places it
-        Gen placeholder = cls == "title" && master ? keep::StylesWritten::master_title(*master) : nullptr;
+        const bool field = cls != "title" && cls != "outline";
+        // the title and outline where the master's stood while they are as read, else where the layout places them
+        Gen placeholder = !field && master ? keep::StylesWritten::master_frame(*master, cls) : nullptr;
         if (!placeholder) placeholder = placeholder_on(page.layout, master.get(), each.types);
         if (!placeholder) continue;
-        const bool field = cls != "title" && cls != "outline";
         // a date, footer or number frame as read while it shows what it showed
         if (const std::string kept = field && master ? m_kept_styles.master_field(*master, cls, *placeholder, page.name,
                                                                                    kept_style_namer())
