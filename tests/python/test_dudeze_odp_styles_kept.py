@@ -456,7 +456,6 @@ class NamedStylesKeptTest(office_support.DrawnFlatDocumentTestCase):
         self.assert_resave_drawn_alike(["named styles"], "resaved.odp", export.SaveFormat.ODP)
 
 
-
 # A page's title on a presentation style of its own, standing on its master page's title style (its master's
 # styles as NAMED completes them).
 OWN_TITLE = ('<style:style style:name="pr1" style:family="presentation" style:parent-style-name="Default-title">'
@@ -474,11 +473,28 @@ class PlaceholderStylesTest(velmora_support.LiveHandlesTestCase):
 
         def larger(deck):
             deck.masters[0].title_style.get_level(0).default_portion_format.font_height = 50
+
+        def recoloured(deck):
+            deck.dudeze[0].shapes[0].line_format.fill_format.solid_fill_color.color = mirotal.Color.red
+
+        def inset(deck):
+            deck.dudeze[0].shapes[0].text_frame.text_frame_format.margin_left = 30
+
+        def shadowed(deck):
+            effects = deck.dudeze[0].shapes[0].effect_format
+            effects.enable_outer_shadow_effect()
+            effects.outer_shadow_effect.distance = 10
         # (a style naming a gradient is written of the model, which writes the gradient)
         graded = OWN_TITLE.replace('<style:graphic-properties ', '<style:graphic-properties draw:fill="gradient" '
                                    'draw:fill-gradient-name="Sky" ')
+        outlined = OWN_TITLE.replace('<style:graphic-properties ', '<style:graphic-properties draw:stroke="solid" '
+                                     'svg:stroke-color="#00ff00" ')
         for name, own, change, kept in (("as read", OWN_TITLE, None, True), ("moved", OWN_TITLE, moved, False),
                                         ("its master's title larger", OWN_TITLE, larger, False),
+                                        ("outlined", outlined, None, True),
+                                        ("its outline recoloured", outlined, recoloured, False),
+                                        ("inset", OWN_TITLE, inset, False),
+                                        ("shadowed", OWN_TITLE, shadowed, False),
                                         ("filled with a gradient", graded, None, False)):
             document = F.document([F.page(1, F.title("Own", at=(1.4, 0.3, 25.2, 1.8), style="pr1"))], F.page_style() + own,
                                   common=NAMED)
@@ -500,6 +516,7 @@ class PlaceholderStylesTest(velmora_support.LiveHandlesTestCase):
                     self.assertIsNone(frame.get(PRESENTATION + "style-name"))
                     self.assertEqual(named[frame.get(DRAW + "style-name")].get(STYLE + "family"), "graphic")
                 del deck
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -50,5 +50,7 @@ struct KeptPresentationStyle {
     std::string suffix, body;
 };
 KeptPresentationStyle kept_presentation_style(const gen::GenObject& shape);
+// The writer's shadow, glow and soft-edge graphic properties of a shape, as attributes (odp_write.cpp).
+std::string effect_properties(const gen::GenObject& shape);
 
 }  // namespace velmora::standin::presentation::odf

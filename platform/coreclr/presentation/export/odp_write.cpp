@@ -834,7 +834,7 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, co
     } else if (text_box) {
         props += " draw:auto-grow-height=\"false\"";
     }
-    props += shadow_properties(shape) + glow_properties(shape);
+    props += effect_properties(shape);
     // a shape locked in place or at its size
     if (Gen lock = model::get(shape, field::ShapeLock)) {
         const sh::PlaceFlags flags = sh::place_flags(*lock);
@@ -2524,6 +2524,8 @@ FieldBodies field_bodies(const gen::GenObject& placeholder) {
 }
 
 }  // namespace
+
+std::string effect_properties(const gen::GenObject& shape) { return shadow_properties(shape) + glow_properties(shape); }
 
 std::string master_field_form(const gen::GenObject& placeholder) {
     const FieldBodies bodies = field_bodies(placeholder);
