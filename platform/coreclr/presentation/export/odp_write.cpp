@@ -2740,7 +2740,8 @@ std::string display_named(std::string styles, const std::string& name, const std
     const std::string start = "<style:style style:name=\"" + name + "-";
     for (std::size_t at = styles.find(start); at != std::string::npos; at = styles.find(start, at + start.size())) {
         const std::size_t suffix = at + start.size(), end = styles.find('"', suffix), close = styles.find('>', suffix);
-        if (end == std::string::npos || close == std::string::npos ||
+        // (a suffix of a '-': another master page's, whose name this one's begins)
+        if (end == std::string::npos || close == std::string::npos || styles.find('-', suffix) < end ||
             styles.substr(at, close - at).find(" style:display-name=") != std::string::npos)
             continue;
         styles.insert(end + 1, " style:display-name=\"" + exporting::escaped(shown) + "-" +
