@@ -463,9 +463,9 @@ OWN_TITLE = ('<style:style style:name="pr1" style:family="presentation" style:pa
 
 
 class PlaceholderStylesTest(velmora_support.LiveHandlesTestCase):
-    """A page's title frame's presentation style: written as read, standing on its master page's title style,
-    while the title holds what it held and its master's styles are as read; else the frame's style is
-    written of the model."""
+    """A page's title or subtitle frame's presentation style: written as read, standing on its master page's
+    style of the class, while the frame holds what it held and its master's styles are as read; else the
+    frame's style is written of the model."""
 
     def test_kept_until_the_title_or_its_master_changes(self):
         def moved(deck):
@@ -489,29 +489,33 @@ class PlaceholderStylesTest(velmora_support.LiveHandlesTestCase):
                                    'draw:fill-gradient-name="Sky" ')
         outlined = OWN_TITLE.replace('<style:graphic-properties ', '<style:graphic-properties draw:stroke="solid" '
                                      'svg:stroke-color="#00ff00" ')
+        # a subtitle's, standing on its master page's subtitle style
+        subtitled = OWN_TITLE.replace('"Default-title"', '"Default-subtitle"')
         for name, own, change, kept in (("as read", OWN_TITLE, None, True), ("moved", OWN_TITLE, moved, False),
+                                        ("a subtitle's", subtitled, None, True),
                                         ("its master's title larger", OWN_TITLE, larger, False),
                                         ("outlined", outlined, None, True),
                                         ("its outline recoloured", outlined, recoloured, False),
                                         ("inset", OWN_TITLE, inset, False),
                                         ("shadowed", OWN_TITLE, shadowed, False),
                                         ("filled with a gradient", graded, None, False)):
-            document = F.document([F.page(1, F.title("Own", at=(1.4, 0.3, 25.2, 1.8), style="pr1"))], F.page_style() + own,
-                                  common=NAMED)
+            cls = "subtitle" if own is subtitled else "title"
+            frame = F.title("Own", at=(1.4, 0.3, 25.2, 1.8), style="pr1").replace('class="title"', 'class="%s"' % cls)
+            document = F.document([F.page(1, frame)], F.page_style() + own, common=NAMED)
             with self.subTest(name), dudeze.Presentation(io.BytesIO(document.encode())) as deck:
                 if change:
                     change(deck)
                 data = saved(deck)
                 content, styles = part(data, "content.xml"), part(data, "styles.xml")
                 master = styles.find(".//style:master-page", NS).get(STYLE + "name")
-                frame = [f for f in content.iter(DRAW + "frame") if f.get(PRESENTATION + "class") == "title"][0]
+                frame = [f for f in content.iter(DRAW + "frame") if f.get(PRESENTATION + "class") == cls][0]
                 named = {s.get(STYLE + "name"): s for s in content.iter(STYLE + "style")}
                 if kept:
                     self.assertIsNone(frame.get(DRAW + "style-name"))
                     style = named[frame.get(PRESENTATION + "style-name")]
                     self.assertEqual((style.get(STYLE + "family"), style.get(STYLE + "parent-style-name"),
                                       style.find("style:graphic-properties", NS).get(FO + "min-height")),
-                                     ("presentation", master + "-title", "1.8cm"))
+                                     ("presentation", master + "-" + cls, "1.8cm"))
                 else:
                     self.assertIsNone(frame.get(PRESENTATION + "style-name"))
                     self.assertEqual(named[frame.get(DRAW + "style-name")].get(STYLE + "family"), "graphic")

@@ -192,7 +192,8 @@ void note_presentation_style(const ooxml::XmlNode& style, gen::GenObject& shape)
     const std::string parent = style.attr("parent-style-name", ns::style).value_or("");
     const std::size_t dash = parent.rfind('-');
     const std::string suffix = dash == std::string::npos ? std::string() : parent.substr(dash + 1);
-    if (suffix != "title" && (suffix.rfind("outline", 0) != 0 || suffix.size() != 8 || suffix[7] < '1' || suffix[7] > '9'))
+    if (suffix != "title" && suffix != "subtitle" &&
+        (suffix.rfind("outline", 0) != 0 || suffix.size() != 8 || suffix[7] < '1' || suffix[7] > '9'))
         return;
     const std::string body = keep::children_markup(style);
     if (!keep::names_definition(body)) ox::kept::note(shape, kNotedPresentationStyle, ox::kept::record({suffix, body, held(shape)}));

@@ -41,8 +41,8 @@ std::string kept_graphic_parent(const gen::GenObject& shape, std::string& body, 
 // ` name="value"`) with those kept set as read.
 std::string kept_graphic_properties(const gen::GenObject& shape, const std::string& attributes);
 
-// A page's title or outline frame's automatic presentation style `style`, standing on its master page's of
-// a suffix ("title", "outline1"), noted on the shape once it is read.
+// A page's title, subtitle or outline frame's automatic presentation style `style`, standing on its master
+// page's of a suffix ("title", "subtitle", "outline1"), noted on the shape once it is read.
 void note_presentation_style(const ooxml::XmlNode& style, gen::GenObject& shape);
 // That style while the shape holds what it held when read: its parent's suffix and its properties (empty:
 // none).

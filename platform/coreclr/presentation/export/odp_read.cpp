@@ -2334,9 +2334,10 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
                     return found != m_styles.end() && !m_chains.automatic(name) ? found->second : XmlNode();
                 }, *model::objects(list).back());
             }
-            // a title's or outline's presentation style of its own
+            // a title's, subtitle's or outline's presentation style of its own
             const std::string cls = child.attr("class", ns::presentation).value_or("");
-            if (std::optional<std::string> style = child.attr("style-name", ns::presentation); style && (cls == "title" || cls == "outline"))
+            if (std::optional<std::string> style = child.attr("style-name", ns::presentation);
+                style && (cls == "title" || cls == "subtitle" || cls == "outline"))
                 if (XmlNode found = automatic_style()(*style); found && found.attr("family", ns::style).value_or("") == "presentation")
                     note_presentation_style(found, *model::objects(list).back());
             if (std::optional<std::string> style = child.attr("text-style-name", ns::draw)) {
