@@ -255,6 +255,36 @@ class MasterTitleFrameTest(velmora_support.LiveHandlesTestCase):
                         self.assertAlmostEqual(value, place, delta=0.011)
 
 
+# A master's two shapes of their own ids and a connector glued between them, on its background layer.
+MASTER_SHAPES = (F.glued(F.custom_shape("rectangle", (2, 5, 3, 2), "Mgr1"), "m1")
+                 + F.glued(F.custom_shape("ellipse", (12, 5, 3, 2), "Mgr1"), "m2")
+                 + F.connector("Mgr1", "standard", ("m1", 1), ("m2", 3), points=((5, 6), (12, 6)))
+                 ).replace('draw:layer="layout"', 'draw:layer="backgroundobjects"')
+
+
+class MasterConnectorsTest(velmora_support.LiveHandlesTestCase):
+    """A connector on a master is read glued to the master's shapes it names, and an ODP save writes it glued
+    to them again, under the ids they were read with."""
+
+    def test_read_and_written_glued(self):
+        master = F.MASTER.replace("<presentation:notes", MASTER_SHAPES + "<presentation:notes")
+        document = F.document([F.page(1, F.title("Glued"))], F.page_style(), masters=(
+            F.MASTER_PAGE_STYLE + F.graphic_style("Mgr1", 'draw:fill="solid" draw:fill-color="#729fcf"'), master))
+        with dudeze.Presentation(io.BytesIO(document.encode())) as deck:
+            shapes = [shape for shape in deck.masters[0].shapes if shape.placeholder is None]
+            connector = shapes[2]
+            self.assertEqual((connector.start_shape_connected_to, connector.end_shape_connected_to), tuple(shapes[:2]))
+            styles = part(saved(deck), "styles.xml")
+            del shapes, connector
+        for page in styles.iterfind(".//style:master-page", NS):
+            ids = [shape.get("{%s}id" % NS["draw"]) for shape in page.iterfind("draw:custom-shape", NS)]
+            ends = [(c.get("{%s}start-shape" % NS["draw"]), c.get("{%s}end-shape" % NS["draw"]))
+                    for c in page.iterfind("draw:connector", NS)]
+            with self.subTest(page.get("{%s}name" % NS["style"])):
+                self.assertEqual(ids[0], "m1")
+                self.assertEqual(ends, [tuple(ids)])
+
+
 def ten_levels(name, first):
     """A list style of LibreOffice's ten levels, `first` the first level's bullet, each deeper level's its own."""
     return '<text:list-style style:name="%s">%s</text:list-style>' % (name, "".join(

@@ -218,7 +218,7 @@ class Reader {
 public:
     Reader(const ox::PackageReader* package, const Warn& warn)
         : m_package(package), m_warn(warn), m_chains(m_styles),
-          m_masters(m_chains, {[this](const XmlNode& parent, gen::GenObject& list) { shapes(parent, list, 0); },
+          m_masters(m_chains, {[this](const XmlNode& parent, gen::GenObject& list) { own_shapes(parent, list); },
                                [this](const XmlNode& node, gen::GenObject& list) { shape(node, list, 0); },
                                [this](const XmlNode& props, gen::GenObject& format, const sh::Frame& f) {
                                    fill(props, format, f);
@@ -254,6 +254,12 @@ private:
     void page(const XmlNode& node, gen::GenObject& document, gen::GenObject& slides, const Gen& layout);
     void notes(const XmlNode& node, gen::GenObject& slide);
     void shapes(const XmlNode& parent, gen::GenObject& list, int depth);
+    // A master's or notes page's shapes, its connectors glued to them.
+    void own_shapes(const XmlNode& parent, gen::GenObject& list) {
+        m_glues.clear(), m_by_id.clear();
+        shapes(parent, list, 0);
+        join_glued();
+    }
     void shape(const XmlNode& node, gen::GenObject& list, int depth);
     Gen place(gen::GenObject& list, const char* type);
     // a skewX of a shape the caller shears (`skew` given) is set there, not warned about

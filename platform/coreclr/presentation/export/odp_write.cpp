@@ -2582,6 +2582,12 @@ void Writer::master_page(XmlWriter& xml, const MasterPage& page) {
     std::vector<const gen::GenObject*> layers;
     if (master && page.layout && model::get_or(*page.layout, field::ShowMasterShapes, true)) layers.push_back(master.get());
     if (page.layout) layers.push_back(page.layout);
+    // the shapes of ids as read and those the connectors are glued to named first, as a page's
+    m_glue_ids.clear(), m_kept_ids.clear();
+    for (const gen::GenObject* layer : layers)
+        if (Gen list = model::get(*layer, field::Shapes)) kept_ids(*list, 0);
+    for (const gen::GenObject* layer : layers)
+        if (Gen list = model::get(*layer, field::Shapes)) glue_targets(*list, 0);
     for (const gen::GenObject* layer : layers)
         if (Gen list = model::get(*layer, field::Shapes))
             for (const Gen& each : items(*list))
