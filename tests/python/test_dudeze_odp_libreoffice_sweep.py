@@ -450,17 +450,9 @@ def saved(deck, save_format):
 
 
 # Decks whose ODP re-save loses what the original held: deck -> why. The writer writes from the model, so
-# what the model does not hold is gone from every re-save (each cause named apart); these lose more besides.
-TEXT_FORM = "styles are written in the writer's own form: placeholders' presentation styles as graphic styles"
-MASTER_FIELDS = ("the master page's date, footer and number frames are written with automatic graphic and paragraph "
-                 "styles of the writer's own form")
-EVERY_RESAVE = "the ODP writer writes from the model: " + "; ".join((TEXT_FORM, MASTER_FIELDS))
-# A master page is written for each layout its pages are on, its title frame where the layout places it.
-MASTER_TITLE = "a master page's title frame is written where its pages' layout places it"
-KEPT_WHY = {name: EVERY_RESAVE for name in DECKS}
-KEPT_WHY.update({name: EVERY_RESAVE + "; " + MASTER_TITLE
-                 for name in ("lo-effects", "odp-extruded", "odp-layers", "odp-media", "odp-tiles")})
-KEPT_WHY["lo-tables"] += "; a cell's paragraphs' text is written in the writer's own form, without its opacity"
+# what the model does not hold is gone from a re-save (each cause named apart).
+KEPT_WHY = {"lo-tables": "the ODP writer writes from the model: a cell's paragraphs' text is written in the "
+                         "writer's own form, without its opacity"}
 # Decks whose ODP re-save, read back and saved again, is not written alike: deck -> why.
 SAVED_AGAIN_WHY = {}
 # What draws a page apart: (deck, page) -> why.
