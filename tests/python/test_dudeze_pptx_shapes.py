@@ -270,6 +270,33 @@ class ShapesRoundTripTest(velmora_support.LiveHandlesTestCase):
         C = d.PathCommandType
         self.assertEqual(kinds, [C.MOVE_TO, C.LINE_TO, C.CUBIC_BEZIER_TO, C.QUAD_BEZIER_TO, C.CLOSE])
 
+    def test_custom_geometry_scales_with_its_frame(self):
+        # a path set in a 100 x 100 frame, the shape then made 200 x 150, draws as the path scaled set in that frame
+        def drawn(points, size, resized=None):
+            p = d.Presentation()
+            shape = p.dudeze[0].shapes.add_auto_shape(d.ShapeType.RECTANGLE, 10, 10, *size)
+            geometry = d.GeometryPath()
+            geometry.move_to(*points[0])
+            for point in points[1:]:
+                geometry.line_to(*point)
+            geometry.close_figure()
+            shape.set_geometry_path(geometry)
+            if resized:
+                shape.width, shape.height = resized
+            set_points = [tuple(round(v, 3) for v in s.segment_data) for g in shape.get_geometry_paths()
+                          for s in g.path_data if len(s.segment_data) == 2]
+            del shape, geometry
+            return p, set_points
+        triangle = [(0, 100), (50, 0), (100, 100)]
+        resized, kept = drawn(triangle, (100, 100), (200, 150))
+        made, _ = drawn([(2 * x, 1.5 * y) for x, y in triangle], (200, 150))
+        self.assertEqual(kept, [(float(x), float(y)) for x, y in triangle])  # the paths as set
+        self.assertEqual(picture(resized.dudeze[0]), picture(made.dudeze[0]))
+        data = saved(resized)
+        path = ET.fromstring(zipfile.ZipFile(io.BytesIO(data)).read("ppt/slides/slide1.xml")).find(".//a:path", NS)
+        self.assertEqual((path.get("w"), path.get("h")), ("1270000", "1270000"))
+        self.assertEqual(picture(loaded(data).dudeze[0]), picture(made.dudeze[0]))
+
     def test_a_gradient_angle_set_without_a_shape_is_saved(self):
         # (angle, scaled) set through the API on a gradient whose shape is left alone
         for angle, scaled in ((30, None), (135, d.NullableBool.TRUE), (0, d.NullableBool.FALSE)):
