@@ -241,6 +241,11 @@ public:
     }
     // What the document holds beside its pages, for a save.
     keep::Collected& kept() { return m_kept; }
+    // Once the document is read: what each paragraph read with its styles as read holds.
+    void paragraphs_read() {
+        for (const Gen& paragraph : m_styled_paragraphs) paragraph_styles_read(*paragraph);
+        m_styled_paragraphs.clear();
+    }
     // The definitions read into the model, by element and name.
     const std::set<std::string>& drawn_used() const { return m_drawn_used; }
 
@@ -321,6 +326,12 @@ private:
     };
     Arrowhead arrowhead(const XmlNode& props, const char* side) const;
     void keep_caption(const XmlNode& node, gen::GenObject& shape);
+
+    // The paragraph style's and each run's span style's markup as read (kept_styles_of)
+    std::string read_style(const std::optional<std::string>& name) const;
+    std::vector<std::string>* m_runs_read = nullptr;  // of the paragraph being read
+    int m_span_level = 0;
+    std::vector<Gen> m_styled_paragraphs;
 
     const ox::PackageReader* m_package;
     keep::Collected m_kept;
@@ -1080,6 +1091,12 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
         if (link && (!props || !props.attr("color", ns::fo) || props.bool_attr("use-window-font-color", ns::style) == true))
             set_solid(*sub(*format, prop::FillFormat, "Velmora.Dudeze.FillFormat"), kLinkColour);
         out.push_back(ObjectPtr(portion));
+        // its span's style as read: bare in the paragraph, a span of the paragraph's own, else none kept
+        if (m_runs_read)
+            m_runs_read->push_back(m_span_level == 0 && parent.is(ns::text, "p") ? std::string()
+                                   : m_span_level == 1 && parent.is(ns::text, "span")
+                                       ? read_style(parent.attr("style-name", ns::text))
+                                       : std::string(1, kUnkept));
         return portion;
     };
     // the element's text, its breaks and spaces, is one portion; each span one of its own
@@ -1116,6 +1133,11 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
         if (child.namespace_uri() != ns::text) continue;
         if (name == "span" || name == "a") {
             flush();
+            ++m_span_level;
+            struct Leave {
+                int& level;
+                ~Leave() { --level; }
+            } leave{m_span_level};
             if (name == "a") {
                 // an address as the runs' link; a place in the document as their text
                 Link own{child.attr("href", ns::xlink).value_or(""), child.attr("title", ns::office).value_or(""),
@@ -1149,6 +1171,17 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
     flush();
 }
 
+// An automatic style's markup (after kSpanStyle: its content), the style of no name's empty, kUnkept where the style
+// is a named one or sets more than its content (a parent).
+std::string Reader::read_style(const std::optional<std::string>& name) const {
+    if (!name) return std::string(1, kSpanStyle);
+    auto found = m_styles.find(*name);
+    if (found == m_styles.end() || !m_chains.automatic(*name)) return std::string(1, kUnkept);
+    for (const XmlNode::Attribute& a : found->second.attributes())
+        if (a.ns_uri != ns::style || (a.local != "name" && a.local != "family")) return std::string(1, kUnkept);
+    return kSpanStyle + keep::declared_content(found->second, prefix_of);
+}
+
 Gen Reader::paragraph(const XmlNode& p, int depth, bool listed, bool outline) {
     Gen paragraph = gen::make_object(tx::kParagraph);
     Gen format = sub(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat);
@@ -1162,7 +1195,13 @@ Gen Reader::paragraph(const XmlNode& p, int depth, bool listed, bool outline) {
         bullet->set(prop::Type, listed ? en::BulletType::Symbol : en::BulletType::None);
     }
     std::vector<gen::Value> items;
+    std::vector<std::string> runs;
+    m_runs_read = &runs;
+    m_span_level = 0;
     portions(p, *paragraph, items, XmlNode());
+    m_runs_read = nullptr;
+    if (note_paragraph_styles(*paragraph, read_style(p.attr("style-name", ns::text)), runs))
+        m_styled_paragraphs.push_back(paragraph);
     // the text properties of a paragraph of no text (a master's footer frame's) as its end's
     if (items.empty())
         if (XmlNode props = properties(p, ns::text, "style-name", "text-properties"))
@@ -2757,6 +2796,7 @@ std::shared_ptr<gen::GenObject> read_package_of(const ox::PackageReader& package
     keep::notes_frames_sized(*out);
     keep::notes_master_read(*out);
     keep::styles_kept(styles ? styles->root() : content.root(), reader.drawn_used(), *out);
+    reader.paragraphs_read();
     if (styles)
         note_package_fill_images(styles->root(), reader.drawn_used(), package, *out,
                                  [&](const std::string& part, const Bytes& data) { reader.kept().picture(part, data); });
@@ -2791,6 +2831,7 @@ std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& 
     keep::notes_frames_sized(*out);
     keep::notes_master_read(*out);
     keep::styles_kept(doc.root(), reader.drawn_used(), *out);
+    reader.paragraphs_read();
     keep_settings(doc.root(), *out);
     reader.kept().finish(doc.root(), nullptr, nullptr, *out);
     return out;

@@ -1839,7 +1839,9 @@ void text_run(XmlWriter& xml, const std::u16string& text, bool& after_space) {
     flush();
 }
 
-void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pair<double, double>* placed) {
+// The paragraph properties the writer writes of `paragraph` (markup), its margin and indent `placed` where given
+// (a listed paragraph's, as its list level places it).
+std::string paragraph_properties(gen::GenObject& paragraph, const std::pair<double, double>* placed) {
     Gen effective = tx::effective_of(paragraph, prop::ParagraphFormat, tx::kParagraphFormat, tx::effective_paragraph);
     int64_t align = ox::dml::int_value(*effective, prop::Alignment).value_or(of::IParagraphFormatEffectiveData::Alignment.effective);
     const char* token = align == en::TextAlignment::Center    ? "center"
@@ -1856,6 +1858,11 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pai
     if (std::isfinite(within) && within != kWithin.effective)
         p_props += " fo:line-height=\"" + (within >= 0 ? number(within) + "%" : pt(-within)) + "\"";
     p_props += noted_writing_mode(model::get(paragraph, field::ParagraphFormat).get()) + "/>";
+    return p_props;
+}
+
+// The text properties the writer writes of each run of `paragraph` (markup).
+std::vector<std::string> run_properties(gen::GenObject& paragraph) {
     Gen portions = model::get(paragraph, field::Portions);
     const std::vector<Gen> runs = portions ? items(*portions) : std::vector<Gen>{};
     std::vector<std::string> run_styles;
@@ -1903,9 +1910,21 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pai
         t += "/>";
         run_styles.push_back(std::move(t));
     }
-    // runs of the paragraph's text properties bare, as LibreOffice writes them
+    return run_styles;
+}
+
+void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pair<double, double>* placed) {
+    const std::string p_props = paragraph_properties(paragraph, placed);
+    Gen portions = model::get(paragraph, field::Portions);
+    const std::vector<Gen> runs = portions ? items(*portions) : std::vector<Gen>{};
+    const std::vector<std::string> run_styles = run_properties(paragraph);
+    // runs of the paragraph's text properties bare, as LibreOffice writes them; its styles as read while it holds
+    // what it held
     const std::string shared = paragraph_text_properties(run_styles);
-    xml.attr("text:style-name", m_styles->name("paragraph", "P", p_props + shared));
+    std::string kept_style;
+    std::vector<std::string> kept_runs(runs.size());
+    const bool kept = kept_paragraph_styles(paragraph, paragraph_state(paragraph), kept_style, kept_runs);
+    xml.attr("text:style-name", m_styles->name("paragraph", "P", p_props + (kept ? with_kept_text(shared, kept_style) : shared)));
     bool after_space = true;  // white space collapses after a space and at the paragraph's start
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const Gen& portion = runs[i];
@@ -1918,7 +1937,9 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pai
         if ((link && url.empty()) || (pf && model::get(*pf, field::HyperlinkMouseOver)))
             warn("a text hyperlink other than to an address written as its text");
         const bool bare = !shared.empty() && run_styles[i] == shared;
-        if (!bare) xml.open("text:span").attr("text:style-name", m_styles->name("text", "T", run_styles[i]));
+        if (!bare)
+            xml.open("text:span").attr("text:style-name",
+                                       m_styles->name("text", "T", kept ? with_kept_text(run_styles[i], kept_runs[i]) : run_styles[i]));
         // the link inside the span: LibreOffice takes a link's text alone
         if (!url.empty()) {
             xml.open("text:a").attr("xlink:type", "simple").attr("xlink:href", url);
@@ -2949,6 +2970,16 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
 }
 
 }  // namespace
+
+std::string paragraph_state(gen::GenObject& paragraph) {
+    Gen effective = tx::effective_of(paragraph, prop::ParagraphFormat, tx::kParagraphFormat, tx::effective_paragraph);
+    Gen bullet = model::get(*effective, field::Bullet);
+    std::string out = std::to_string(ox::dml::int_value(*effective, prop::Depth).value_or(0)) + " " +
+                      std::to_string(bullet ? ox::dml::int_value(*bullet, prop::Type).value_or(-1) : -1) +
+                      paragraph_properties(paragraph, nullptr);
+    for (const std::string& run : run_properties(paragraph)) out += run;
+    return out;
+}
 
 Bytes write(const gen::GenObject& presentation, const std::vector<int32_t>& slides, Form form) {
     // a package would hold an encrypted presentation in the clear
