@@ -414,6 +414,50 @@ class TextWrittenAsReadTest(velmora_support.LiveHandlesTestCase):
             del table, again
         self.assertEqual(fills, [[0x2A6099] * 3, [0xDEE6EF] * 3, [0xDEE6EF, 0xDEE6EF, 0xFFBF00]])
 
+    def test_other_scripts_and_opacity_written_as_read_while_the_paragraph_holds(self):
+        # what LibreOffice sets of a paragraph's and a span's text for Asian and complex scripts, their language
+        # and opacity, which the model does not read; a run changed through the API writes its paragraph's from
+        # the model
+        scripts = ('style:font-size-asian="20pt" style:font-size-complex="20pt" fo:language="en" fo:country="GB" '
+                   'loext:opacity="100%"')
+        forms = ('<style:style style:name="P9" style:family="paragraph"><style:text-properties fo:font-size="20pt" '
+                 '%s/></style:style><style:style style:name="T9" style:family="text"><style:text-properties '
+                 'fo:font-weight="bold" style:font-weight-asian="bold" style:font-weight-complex="bold"/>'
+                 '</style:style>' % scripts)
+        text = '<text:p text:style-name="P9">Plain <text:span text:style-name="T9">bold</text:span></text:p>'
+        document = fodp.document([fodp.page(1, fodp.frame_text("gr0", (2, 3, 20, 8), text))],
+                                 fodp.page_style() + graphic("gr0") + forms).encode()
+        wanted = {"font-size-asian": "20pt", "font-size-complex": "20pt", "language": "en", "country": "GB",
+                  "opacity": "100%", "font-weight-asian": "bold", "font-weight-complex": "bold"}
+
+        def kept(change=None):
+            out = io.BytesIO()
+            with dudeze.Presentation(io.BytesIO(document)) as deck:
+                if change:
+                    change(deck.dudeze[0].shapes[0].text_frame.paragraphs[0])
+                deck.save(out, export.SaveFormat.ODP)
+                del deck
+            with zipfile.ZipFile(out) as package:
+                root = ET.fromstring(package.read("content.xml"))
+            found = {}
+            for words in root.iter(self.q("style:text-properties")):
+                found.update({key.split("}")[1]: value for key, value in words.attrib.items()
+                              if key.split("}")[1] in wanted})
+            return found, out.getvalue()
+
+        found, data = kept()
+        self.assertEqual(found, wanted)
+        with dudeze.Presentation(io.BytesIO(data)) as again:
+            out = io.BytesIO()
+            again.save(out, export.SaveFormat.ODP)
+            del again
+        fodp.assert_saved_again_alike(self, data, out.getvalue())
+
+        def resize(paragraph):
+            paragraph.portions[1].portion_format.font_height = 30
+        found, _ = kept(resize)
+        self.assertEqual(found, {})
+
     def test_changed_text_written_from_the_model(self):
         def change(paragraphs):
             paragraphs[0].portions[0].portion_format.font_bold = dudeze.NullableBool.TRUE
