@@ -309,6 +309,30 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
     def test_mirrored_kind_keeps_its_flip(self):
         self.assertTrue(self.shapes("kinds")[2].frame.flip_h)
 
+    def test_mirroring_set_false_kept_as_read(self):
+        # LibreOffice's explicit "false" reads as no mirroring does; an ODP save writes it again until a flip is
+        # set through the API
+        def mirrors(mirror, flip=False):
+            shape = fodp.custom_shape("rectangle", (2, 2, 4, 3), "gr1", mirror=mirror)
+            data = fodp.document([fodp.page(1, shape)], fodp.page_style() + fodp.graphic_style("gr1", "")).encode()
+            out = io.BytesIO()
+            with dudeze.Presentation(io.BytesIO(data)) as deck:
+                frame = deck.dudeze[0].shapes[0].frame
+                read = (frame.flip_h, frame.flip_v)
+                if flip:
+                    deck.dudeze[0].shapes[0].frame = dudeze.ShapeFrame(frame.x, frame.y, frame.width, frame.height,
+                                                                      dudeze.NullableBool.TRUE, frame.flip_v, 0)
+                deck.save(out, export.SaveFormat.ODP)
+                del frame, deck
+            with zipfile.ZipFile(out) as package:
+                content = package.read("content.xml").decode()
+            return read, re.findall(r'draw:mirror-(horizontal|vertical)="(\w+)"', content)
+
+        unset = ' draw:mirror-horizontal="false" draw:mirror-vertical="false"'
+        read, written = mirrors(unset)
+        self.assertEqual((read, written), (mirrors("")[0], [("horizontal", "false"), ("vertical", "false")]))
+        self.assertEqual(mirrors(unset, flip=True)[1], [("horizontal", "true"), ("vertical", "false")])
+
     def test_rounded_rectangle_takes_its_radius(self):
         rect = self.shapes("drawn")[3]
         self.assertEqual(rect.adjustments[0].raw_value, round(1 / 4 * 100000))

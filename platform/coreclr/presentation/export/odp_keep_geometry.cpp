@@ -15,6 +15,7 @@
 #include "presentation/model/model.h"
 #include "presentation/ooxml/kept_xml.h"
 #include "presentation/shapes/shape_geometry.h"
+#include "presentation/shapes/shape_placement.h"
 
 namespace velmora::standin::presentation::odf {
 
@@ -30,6 +31,8 @@ using ox::kept::kRecord;
 // Records: the guard, the children's markup, then each attribute kept as its qualified name and value.
 constexpr const char* kNotedGeometry = "odf/enhanced-geometry";
 constexpr const char* kNotedGluePoints = "odf/glue-points";
+// "h", "v" or both: the mirroring set to false as read.
+constexpr const char* kNotedUnmirrored = "odf/unmirrored";
 constexpr const char* kNotedTurn = "odf/turn";
 constexpr const char* kNotedTextInsets = "odf/text-insets";
 // The glue point and the site read, of the start and of the end.
@@ -141,6 +144,19 @@ std::string kept_turn(const gen::GenObject& shape, double radians) {
     // the model's turn in degrees, from a float: alike to a millionth of a degree
     return std::fabs(std::remainder(std::strtod(angle.c_str(), nullptr) - radians, 2 * M_PI)) < 2e-8 ? angle
                                                                                                        : std::string();
+}
+
+void note_unmirrored(const ooxml::XmlNode& geometry, gen::GenObject& shape) {
+    std::string sides;
+    if (geometry.bool_attr("mirror-horizontal", ns::draw) == false) sides += 'h';
+    if (geometry.bool_attr("mirror-vertical", ns::draw) == false) sides += 'v';
+    if (!sides.empty()) ox::kept::note(shape, kNotedUnmirrored, sides);
+}
+
+bool kept_unmirrored(const gen::GenObject& shape, bool horizontal) {
+    const sh::Frame f = sh::frame_of(shape);
+    return !sh::flipped(horizontal ? f.flip_h : f.flip_v) &&
+           ox::kept::noted(shape, kNotedUnmirrored).find(horizontal ? 'h' : 'v') != std::string::npos;
 }
 
 }  // namespace velmora::standin::presentation::odf

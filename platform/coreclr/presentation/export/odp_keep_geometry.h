@@ -51,4 +51,9 @@ std::optional<int64_t> kept_glue_point(const gen::GenObject& connector, bool sta
 void note_turn(const ooxml::XmlNode& node, gen::GenObject& shape);
 std::string kept_turn(const gen::GenObject& shape, double radians);
 
+// A draw:enhanced-geometry's mirroring set to "false" (which leaves a flip not defined, as a new shape's),
+// noted on the shape; an ODP save writes it again while the shape is not flipped that way.
+void note_unmirrored(const ooxml::XmlNode& geometry, gen::GenObject& shape);
+bool kept_unmirrored(const gen::GenObject& shape, bool horizontal);
+
 }  // namespace velmora::standin::presentation::odf

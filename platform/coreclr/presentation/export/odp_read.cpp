@@ -2021,6 +2021,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         if (XmlNode geometry = node.child(ns::draw, "enhanced-geometry")) {
             three_d(node, geometry, *shape);
             note_extrusion(geometry, *shape);
+            note_unmirrored(geometry, *shape);
             if (geometry.bool_attr("mirror-horizontal", ns::draw).value_or(false)) f.flip_h = en::NullableBool::True;
             if (geometry.bool_attr("mirror-vertical", ns::draw).value_or(false)) f.flip_v = en::NullableBool::True;
             // mirrored once after turning: turned the other way before

@@ -958,7 +958,9 @@ fill::Fill glyph_fill(gen::GenObject& frame) {
 // On the open draw:enhanced-geometry: the shape's flips as its mirroring, and its extrusion as read.
 void mirrors_and_extrusion(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f) {
     if (sh::flipped(f.flip_h)) xml.attr("draw:mirror-horizontal", "true");
+    else if (kept_unmirrored(shape, true)) xml.attr("draw:mirror-horizontal", "false");
     if (sh::flipped(f.flip_v)) xml.attr("draw:mirror-vertical", "true");
+    else if (kept_unmirrored(shape, false)) xml.attr("draw:mirror-vertical", "false");
     write_extrusion(xml, shape);
 }
 
