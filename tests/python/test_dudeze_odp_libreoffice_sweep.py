@@ -451,8 +451,7 @@ def saved(deck, save_format):
 
 # Decks whose ODP re-save loses what the original held: deck -> why. The writer writes from the model, so
 # what the model does not hold is gone from a re-save (each cause named apart).
-KEPT_WHY = {"lo-tables": "the ODP writer writes from the model: a cell's paragraphs' text is written in the "
-                         "writer's own form, without its opacity"}
+KEPT_WHY = {}
 # Decks whose ODP re-save, read back and saved again, is not written alike: deck -> why.
 SAVED_AGAIN_WHY = {}
 # What draws a page apart: (deck, page) -> why.
