@@ -50,10 +50,11 @@ using model::int_of;
 
 Gen new_cell() {
     Gen cell = gen::make_object(kCell);
+    // in the order the properties are held (by name): each set appends
+    model::set(*cell, field::MarginBottom, kCellMarginTopBottom);
     model::set(*cell, field::MarginLeft, kCellMarginLeftRight);
     model::set(*cell, field::MarginRight, kCellMarginLeftRight);
     model::set(*cell, field::MarginTop, kCellMarginTopBottom);
-    model::set(*cell, field::MarginBottom, kCellMarginTopBottom);
     model::set(*cell, field::TextAnchorType, kCellAnchor);
     return cell;
 }
@@ -145,11 +146,19 @@ std::vector<Gen> columns(gen::GenObject& table) { return model::objects(*columns
 
 void build_grid(gen::GenObject& table, const std::vector<double>& widths, const std::vector<double>& heights) {
     std::vector<Gen> made_rows, made_columns;
+    made_rows.reserve(heights.size());
+    made_columns.reserve(widths.size());
     for (double h : heights) made_rows.push_back(new_row(h, widths.size()));
     for (double w : widths) made_columns.push_back(new_column(w));
     model::set_objects(*rows_of(table), made_rows);
     model::set_objects(*columns_of(table), made_columns);
-    refresh_columns(table);
+    // each column sees the cells at its place, as refresh_columns() gives them
+    std::vector<std::vector<gen::Value>> seen(widths.size());
+    for (const Gen& row : made_rows) {
+        std::vector<gen::Value> cells = row->items();
+        for (std::size_t c = 0; c < seen.size() && c < cells.size(); ++c) seen[c].push_back(std::move(cells[c]));
+    }
+    for (std::size_t c = 0; c < made_columns.size(); ++c) made_columns[c]->set_items(std::move(seen[c]));
 }
 
 namespace {
