@@ -85,8 +85,15 @@ void refresh_column(gen::GenObject& column) {
     column.set_items(std::move(seen));
 }
 
+// Every column's items at once: each row's cells read once, as refresh_column() gives them.
 void refresh_columns(gen::GenObject& table) {
-    for (const Gen& column : columns(table)) refresh_column(*column);
+    const std::vector<Gen> all = columns(table);
+    std::vector<std::vector<gen::Value>> seen(all.size());
+    for (const Gen& row : rows(table)) {
+        std::vector<gen::Value> cells = row->items();
+        for (std::size_t c = 0; c < seen.size() && c < cells.size(); ++c) seen[c].push_back(std::move(cells[c]));
+    }
+    for (std::size_t c = 0; c < all.size(); ++c) all[c]->set_items(std::move(seen[c]));
 }
 
 // After a structural change: merges marked again, columns and frame in step.
@@ -152,13 +159,7 @@ void build_grid(gen::GenObject& table, const std::vector<double>& widths, const 
     for (double w : widths) made_columns.push_back(new_column(w));
     model::set_objects(*rows_of(table), made_rows);
     model::set_objects(*columns_of(table), made_columns);
-    // each column sees the cells at its place, as refresh_columns() gives them
-    std::vector<std::vector<gen::Value>> seen(widths.size());
-    for (const Gen& row : made_rows) {
-        std::vector<gen::Value> cells = row->items();
-        for (std::size_t c = 0; c < seen.size() && c < cells.size(); ++c) seen[c].push_back(std::move(cells[c]));
-    }
-    for (std::size_t c = 0; c < made_columns.size(); ++c) made_columns[c]->set_items(std::move(seen[c]));
+    refresh_columns(table);
 }
 
 namespace {
