@@ -169,21 +169,14 @@ std::string guards(const gen::GenObject& shape) {
     return out;
 }
 
-// What the writer writes of a placeholder's frame: what it holds of every group, where it stands, its line's
-// paint, dash, caps and joins, its text's insets and its effects.
+// What the writer writes of a placeholder's frame: what it holds of every group (its dash and its text's
+// insets among them), where it stands, its line's paint, caps and joins, and its effects.
 std::string held(const gen::GenObject& shape) {
     const sh::Frame f = sh::frame_of(shape);
     const lines::Line l = lines::shape_line(shape);
-    std::string out = guards(shape) + numbers({f.x, f.y, f.width, f.height, f.rotation}) + " " + fill_guard(l.paint) +
-                      " " + std::to_string(l.dash_style) + " " + std::to_string(l.cap_style) + " " +
-                      std::to_string(l.join_style) + (l.defined ? " d" : " -");
-    for (double dash : l.custom_dash.value_or(std::vector<double>{})) out += numbers({dash});
-    if (const auto frame = tx::frame_of(shape)) {
-        const auto effective = tx::effective_of(*frame, prop::TextFrameFormat, tx::kTextFrameFormat, tx::effective_frame);
-        for (const char* name : {prop::MarginLeft, prop::MarginTop, prop::MarginRight, prop::MarginBottom})
-            out += numbers({effective ? ox::dml::number_value(*effective, name).value_or(0) : 0});
-    }
-    return out + effect_properties(shape);
+    return guards(shape) + numbers({f.x, f.y, f.width, f.height, f.rotation}) + " " + fill_guard(l.paint) + " " +
+           std::to_string(l.cap_style) + " " + std::to_string(l.join_style) + (l.defined ? " d" : " -") +
+           effect_properties(shape);
 }
 
 }  // namespace
