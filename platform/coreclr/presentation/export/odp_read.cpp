@@ -109,14 +109,10 @@ constexpr fill::Argb kLinkColour{255, 0, 0, 0x80};
 // A style's style:protect ("position", "size"; "content" the model holds no flag for) as the shape's lock's flags,
 // where its lock's class has them.
 void read_protect(const XmlNode& props, gen::GenObject& shape) {
-    const std::string protect = props ? props.attr("protect", ns::style).value_or("") : std::string();
     bool position = false, size = false;
-    for (std::size_t at = 0; at < protect.size();) {
-        const std::size_t end = std::min(protect.find(' ', at), protect.size());
-        const std::string_view token = std::string_view(protect).substr(at, end - at);
+    for (const std::string& token : split(props ? props.attr("protect", ns::style).value_or("") : std::string(), ' ')) {
         position = position || token == "position";
         size = size || token == "size";
-        at = end + 1;
     }
     if (!position && !size) return;
     Gen lock = sh::lock_of(shape);
